@@ -1,0 +1,64 @@
+#pragma once
+
+#include "tfeld.h"
+#include "zufall.h"
+
+enum class Zug { Ignoriert, Erledigt };
+
+// What a move asks of the window; the window acts on it, the rules never touch a widget.
+struct TZugErgebnis {
+    Zug Ausgang = Zug::Erledigt;
+    bool MinenTextNeu = false;  // the mine counter text must be rewritten from MinenRest
+    bool Gewonnen = false;
+};
+
+// The state of one game and the rules of play. The window owns one for its whole life:
+// BrettEinrichten() once, then NeuesSpiel() for every game, then moves until the window
+// sees a loss (Verloren) or a win and calls VerlustZeigen() or SiegZeigen().
+// Every cell argument must lie on the board (0 <= spalte <= MaxSpalte, 0 <= zeile <= MaxZeile);
+// anything else throws std::out_of_range, and a counter that would overflow throws
+// std::overflow_error.
+class TSpiel {
+public:
+    static constexpr int Spalten = 16;
+    static constexpr int Zeilen = 16;
+    static constexpr int Minen = 40;
+
+    TFeld Feld;
+    int MinenZahl = 0;
+    int MaxZeile = -1;   // highest row index, not the count
+    int MaxSpalte = -1;  // highest column index, not the count
+    int Treffer = 0;     // flags standing on mines
+    int MinenRest = 0;   // mines minus flags planted
+    int Sekunden = 0;
+    bool Verloren = false;
+
+    // The one board configuration: 16 x 16 cells, 40 mines, Feld allocated.
+    void BrettEinrichten();
+    // Clears every cell and lays MinenZahl mines with their neighbour counts.
+    void NeuesFeld(RandomSource& zufall);
+    // A fresh deal with the counters back at their start.
+    void NeuesSpiel(RandomSource& zufall);
+
+    // Left or middle button. Ignored on a flag; Verloren tells whether a mine went off.
+    TZugErgebnis ZelleOeffnen(int spalte, int zeile);
+    // Right button. Ignored on an open cell without a mine.
+    TZugErgebnis FahneWechseln(int spalte, int zeile);
+    void SiegZeigen();
+    void VerlustZeigen();
+    // One clock tick: 1 .. 999, then 0 again.
+    void SekundeZaehlen();
+
+    bool IstGewonnen() const { return Treffer == MinenZahl && MinenRest == 0; }
+    TZelle& Zelle(int spalte, int zeile) { return ZelleBei(Feld, spalte, zeile); }
+    const TZelle& Zelle(int spalte, int zeile) const { return ZelleBei(Feld, spalte, zeile); }
+
+private:
+    void MineLegen(RandomSource& zufall);
+    void NachbarnAufdecken(int spalte, int zeile, TZugErgebnis& ergebnis);
+    void FahneZurueckgeben(TZelle& zelle, TZugErgebnis& ergebnis);
+    bool AufBrett(int spalte, int zeile) const {
+        return spalte >= 0 && spalte <= MaxSpalte && zeile >= 0 && zeile <= MaxZeile;
+    }
+    bool MinenTextGilt() const { return MinenRest >= 0 && MinenRest <= MinenZahl; }
+};
