@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <memory>
+
+#include "tdrawgrid.h"
+#include "tspiel.h"
+
+namespace Ui {
+class Grundwart;
+}
+
+// The game's window. It owns the game state for its whole life and turns presses, ticks
+// and the menu command into moves of the rules, then shows their outcome. Start-up runs
+// FormCreate -> WahlPopupClick -> StartClick; after that every handler runs on an event:
+// MFeldDrawCell for each cell the grid paints, MFeldMouseDown for a press on the board,
+// UhrTimer once a second while the clock runs, StartClick for "Neues Spiel".
+class TGrundwart : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // The random source deals every game; without one the window seeds its own from the clock.
+    explicit TGrundwart(std::unique_ptr<RandomSource> zufall = nullptr, QWidget* parent = nullptr);
+    ~TGrundwart() override;
+
+    // The classic desktop's frame metrics, which turn the window's outer size into Qt's.
+    static constexpr int RahmenBreite = 3;
+    static constexpr int TitelHoehe = 19;
+
+    TSpiel& Spiel() { return Spiel_; }
+    const Ui::Grundwart& Komponenten() const { return *ui; }
+    QTimer& Uhr() { return Uhr_; }
+
+    void StartClick();
+    void MFeldDrawCell(int ACol, int ARow, const QRect& Rect);
+    void MFeldMouseDown(Qt::MouseButton Button, int X, int Y);
+    void UhrTimer();
+    void AuswahlLoeschen();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void FormCreate();
+    void WahlPopupClick();
+    void ZifferZeichnen(const QRect& Rect, int Wert);
+    void Gewonnen();
+    void Verloren();
+    void MinenTextSchreiben();
+    void ZeitTextSchreiben();
+    void BrettBeenden();
+
+    std::unique_ptr<Ui::Grundwart> ui;
+    std::unique_ptr<RandomSource> Zufall;
+    TSpiel Spiel_;
+    QTimer Uhr_;
+};

@@ -1,0 +1,70 @@
+#include <QRgb>
+#include <array>
+
+#include "errorguard.h"
+#include "minen.h"
+#include "ui_minen.h"
+
+namespace {
+
+// Digit colours by neighbour count 1..8; a 6 is aqua on the aqua cell.
+constexpr std::array<QRgb, 9> ZiffernFarbe = {
+    qRgb(0, 0, 0),        // unused: 0 is never written as a digit
+    qRgb(0, 0, 255),      // blue
+    qRgb(0, 128, 0),      // green
+    qRgb(255, 0, 0),      // red
+    qRgb(0, 0, 128),      // navy
+    qRgb(128, 0, 0),      // maroon
+    qRgb(0, 255, 255),    // aqua
+    qRgb(0, 0, 0),        // black
+    qRgb(128, 128, 128),  // grey
+};
+
+constexpr QRgb Silber = qRgb(192, 192, 192);
+constexpr int ZiffernPixel = 16;  // 12 points at 96 dpi
+constexpr int ZifferLinks = 8;
+constexpr int ZifferOben = 6;
+
+}  // namespace
+
+void TGrundwart::MFeldDrawCell(int ACol, int ARow, const QRect& Rect) {
+    errorguard::guarded([&] {
+        AuswahlLoeschen();
+        const TZelle& zelle = Spiel_.Zelle(ACol, ARow);
+        Canvas& canvas = ui->MFeld->canvas();
+        if (!zelle.Offen) {
+            canvas.draw(Rect.left(), Rect.top(),
+                        zelle.Markiert ? ui->Fahne->pixmap() : ui->Leer->pixmap());
+            return;
+        }
+        switch (zelle.Wert) {
+            case WertCode::Leer:
+                canvas.setBrushColor(Silber);
+                canvas.fillRect(Rect);
+                break;
+            case WertCode::Mine:
+                canvas.draw(Rect.left(), Rect.top(), ui->Mine->pixmap());
+                break;
+            case WertCode::Bumms:
+                canvas.draw(Rect.left(), Rect.top(), ui->Bumms->pixmap());
+                break;
+            case WertCode::Irrtum:
+                canvas.draw(Rect.left(), Rect.top(), ui->Irrtum->pixmap());
+                break;
+            default:
+                // -1, opened by the cascade, keeps the grid's aqua.
+                if (zelle.Wert >= 1 && zelle.Wert <= WertCode::MaxNachbarn) {
+                    ZifferZeichnen(Rect, zelle.Wert);
+                }
+        }
+    });
+}
+
+void TGrundwart::ZifferZeichnen(const QRect& Rect, int Wert) {
+    Canvas& canvas = ui->MFeld->canvas();
+    canvas.setFontColor(QColor(ZiffernFarbe[static_cast<std::size_t>(Wert)]));
+    canvas.setFontBold(true);
+    canvas.setFontName(QStringLiteral("Tahoma"));
+    canvas.setFontPixelSize(ZiffernPixel);
+    canvas.textOut(Rect.left() + ZifferLinks, Rect.top() + ZifferOben, QString::number(Wert));
+}
