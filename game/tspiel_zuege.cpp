@@ -52,8 +52,8 @@ void TSpiel::FahneZurueckgeben(TZelle& zelle, TZugErgebnis& ergebnis) {
     if (!zelle.Markiert) {
         return;
     }
-    zelle.Markiert = false;
     MinenRest = ZaehlerPlus(MinenRest, 1, "MinenRest");
+    zelle.Markiert = false;
     ergebnis.MinenTextNeu = MinenTextGilt();
 }
 
@@ -64,23 +64,15 @@ TZugErgebnis TSpiel::FahneWechseln(int spalte, int zeile) {
         ergebnis.Ausgang = Zug::Ignoriert;
         return ergebnis;
     }
-    const bool mine = zelle.Wert == WertCode::Mine;
-    if (zelle.Markiert) {
-        zelle.Markiert = false;
-        if (mine) {
-            Treffer = ZaehlerPlus(Treffer, -1, "Treffer");
-        }
-        MinenRest = ZaehlerPlus(MinenRest, 1, "MinenRest");
-        ergebnis.MinenTextNeu = MinenTextGilt();
-    } else {
-        zelle.Markiert = true;
-        if (mine) {
-            Treffer = ZaehlerPlus(Treffer, 1, "Treffer");
-        }
-        MinenRest = ZaehlerPlus(MinenRest, -1, "MinenRest");
-        // With more flags than mines the counter keeps showing 0.
-        ergebnis.MinenTextNeu = MinenRest >= 0;
-    }
+    // Counters first: an overflow then leaves the cell and the counters as they were.
+    const int trefferSchritt = zelle.Wert == WertCode::Mine ? (zelle.Markiert ? -1 : 1) : 0;
+    const int neuTreffer = ZaehlerPlus(Treffer, trefferSchritt, "Treffer");
+    const int neuRest = ZaehlerPlus(MinenRest, zelle.Markiert ? 1 : -1, "MinenRest");
+    zelle.Markiert = !zelle.Markiert;
+    Treffer = neuTreffer;
+    MinenRest = neuRest;
+    // With more flags than mines the counter keeps showing 0.
+    ergebnis.MinenTextNeu = zelle.Markiert ? MinenRest >= 0 : MinenTextGilt();
     ergebnis.Gewonnen = IstGewonnen();
     return ergebnis;
 }

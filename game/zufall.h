@@ -14,9 +14,10 @@ public:
 // The program's source: seeded once by the caller (from the clock), never reseeded.
 class SeededRandom final : public RandomSource {
 public:
-    explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
+    explicit SeededRandom(std::uint64_t seed)
+        : engine_(static_cast<std::uint32_t>(seed ^ (seed >> 32))) {}
     int below(int n) override;
 
 private:
-    std::mt19937_64 engine_;
+    std::mt19937 engine_;
 };
