@@ -82,25 +82,10 @@ QImage TDrawGrid::paintToImage() {
 void TDrawGrid::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paintFrame(painter);
-    const QSize size = clientSize();
-    if (doubleBuffered_) {
-        const qreal ratio = devicePixelRatioF();
-        const QSize physical = (QSizeF(size) * ratio).toSize();
-        if (buffer_.size() != physical || buffer_.devicePixelRatioF() != ratio) {
-            buffer_ = QImage(physical, QImage::Format_RGB32);
-            buffer_.setDevicePixelRatio(ratio);
-        }
-        buffer_.fill(color_);
-        {
-            QPainter bufferPainter(&buffer_);
-            paintClient(bufferPainter);
-        }
-        painter.drawImage(FrameWidth, FrameWidth, buffer_);
-        return;
-    }
+    const QRect client(QPoint(0, 0), clientSize());
     painter.translate(FrameWidth, FrameWidth);
-    painter.setClipRect(QRect(QPoint(0, 0), size));
-    painter.fillRect(QRect(QPoint(0, 0), size), color_);
+    painter.setClipRect(client);
+    painter.fillRect(client, color_);
     paintClient(painter);
 }
 

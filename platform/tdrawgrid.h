@@ -32,7 +32,9 @@ struct CellState {
 // draws a focus frame round the focused current cell. A press first takes the keyboard focus,
 // makes the cell under a left press current, then calls the mouse-down callback with the
 // position in client coordinates (inside the frame). A disabled grid paints the same and
-// takes no presses.
+// takes no presses. Painting is double buffered: Qt paints every widget into its window's
+// off-screen backing store, pre-filled here with the grid's colour, and copies it to the screen
+// in one go, so the full repaint after every move does not flicker.
 class TDrawGrid : public QWidget {
     Q_OBJECT
 
@@ -56,8 +58,6 @@ public:
     int defaultRowHeight() const { return rowHeight_; }
     void setColor(QColor color);
     QColor color() const { return color_; }
-    void setDoubleBuffered(bool on) { doubleBuffered_ = on; }
-    bool doubleBuffered() const { return doubleBuffered_; }
 
     // Setting the selection it already has repaints nothing.
     void setSelection(const GridRect& selection);
@@ -95,9 +95,7 @@ private:
     int colWidth_ = 64;
     int rowHeight_ = 24;
     QColor color_ = Qt::white;
-    bool doubleBuffered_ = false;
     GridRect selection_;
-    QImage buffer_;
     Canvas canvas_;
     DrawCell onDrawCell_;
     MouseDown onMouseDown_;

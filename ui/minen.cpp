@@ -47,7 +47,6 @@ TGrundwart::TGrundwart(std::unique_ptr<RandomSource> zufall, QWidget* parent)
 TGrundwart::~TGrundwart() = default;
 
 void TGrundwart::FormCreate() {
-    ui->MFeld->setDoubleBuffered(true);
     if (!Zufall) {
         Zufall = ZufallVonDerUhr();
     }

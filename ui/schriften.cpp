@@ -10,11 +10,9 @@ struct Schriftdatei {
     const char* pfad;
 };
 
+// Only the bold face is drawn with. DejaVu Sans lies in fontconfig's own folders.
 constexpr Schriftdatei Dateien[] = {
-    {"Tahoma", "/usr/share/wine/fonts/tahoma.ttf"},
     {"Tahoma", "/usr/share/wine/fonts/tahomabd.ttf"},
-    {"DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
-    {"DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
 };
 
 }  // namespace
