@@ -37,7 +37,7 @@ void GemischtesBrett(TSpiel& spiel) {
 
 void BM_Neuzeichnen(benchmark::State& state) {
     TGrundwart fenster(std::make_unique<SeededRandom>(7));
-    GemischtesBrett(fenster.Spiel());
+    GemischtesBrett(fenster.Spiel);
     fenster.show();
     // Only an exposed window paints; until then a repaint returns at once.
     while (!fenster.windowHandle()->isExposed()) {

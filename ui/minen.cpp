@@ -32,9 +32,9 @@ TGrundwart::TGrundwart(std::unique_ptr<RandomSource> zufall, QWidget* parent)
     move(FensterPosition);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    Uhr_.setInterval(1000);
-    Uhr_.setTimerType(Qt::PreciseTimer);
-    connect(&Uhr_, &QTimer::timeout, this, &TGrundwart::UhrTimer);
+    Uhr.setInterval(1000);
+    Uhr.setTimerType(Qt::PreciseTimer);
+    connect(&Uhr, &QTimer::timeout, this, &TGrundwart::UhrTimer);
     connect(ui->NeuesSpiel1, &QAction::triggered, this, &TGrundwart::StartClick);
     ui->MFeld->setOnDrawCell(
         [this](int col, int row, const QRect& rect, CellState) { MFeldDrawCell(col, row, rect); });
@@ -50,16 +50,16 @@ void TGrundwart::FormCreate() {
     if (!Zufall) {
         Zufall = ZufallVonDerUhr();
     }
-    Spiel_.MinenZahl = TSpiel::Minen;
+    Spiel.MinenZahl = TSpiel::Minen;
     WahlPopupClick();
 }
 
 void TGrundwart::WahlPopupClick() {
-    Uhr_.stop();
-    Spiel_.BrettEinrichten();
+    Uhr.stop();
+    Spiel.BrettEinrichten();
     TDrawGrid& feld = *ui->MFeld;
-    feld.setColCount(Spiel_.MaxSpalte + 1);
-    feld.setRowCount(Spiel_.MaxZeile + 1);
+    feld.setColCount(Spiel.MaxSpalte + 1);
+    feld.setRowCount(Spiel.MaxZeile + 1);
     feld.resize(feld.colCount() * ZellenRaster + GitterZugabe,
                 feld.rowCount() * ZellenRaster + GitterZugabe);
 
@@ -75,7 +75,7 @@ void TGrundwart::WahlPopupClick() {
 
 void TGrundwart::StartClick() {
     guarded([this] {
-        Spiel_.NeuesSpiel(*Zufall);
+        Spiel.NeuesSpiel(*Zufall);
         ui->LabelInfo->setText(QStringLiteral("Die Grundwacht beginnt!"));
         ui->MFeld->repaintNow();
         ui->MFeld->setEnabled(true);
@@ -85,12 +85,12 @@ void TGrundwart::StartClick() {
 }
 
 void TGrundwart::MinenTextSchreiben() {
-    ui->Label1->setText(QStringLiteral("Minen ") + QString::number(Spiel_.MinenRest));
+    ui->Label1->setText(QStringLiteral("Minen ") + QString::number(Spiel.MinenRest));
     ui->Label1->adjustSize();
 }
 
 void TGrundwart::ZeitTextSchreiben() {
-    ui->Label2->setText(QStringLiteral("Zeit ") + QString::number(Spiel_.Sekunden) +
+    ui->Label2->setText(QStringLiteral("Zeit ") + QString::number(Spiel.Sekunden) +
                         QStringLiteral(" s"));
     ui->Label2->adjustSize();
 }

@@ -28,9 +28,11 @@ public:
     static constexpr int RahmenBreite = 3;
     static constexpr int TitelHoehe = 19;
 
-    TSpiel& Spiel() { return Spiel_; }
+    // The game state and the clock are the window's fields, as the components are; the
+    // rules act on Spiel, the handlers start and stop Uhr.
+    TSpiel Spiel;
+    QTimer Uhr;
     const Ui::Grundwart& Komponenten() const { return *ui; }
-    QTimer& Uhr() { return Uhr_; }
 
     void StartClick();
     void MFeldDrawCell(int ACol, int ARow, const QRect& Rect);
@@ -53,6 +55,4 @@ private:
 
     std::unique_ptr<Ui::Grundwart> ui;
     std::unique_ptr<RandomSource> Zufall;
-    TSpiel Spiel_;
-    QTimer Uhr_;
 };

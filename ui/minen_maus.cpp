@@ -6,17 +6,17 @@ void TGrundwart::MFeldMouseDown(Qt::MouseButton Button, int X, int Y) {
     errorguard::guarded([&] {
         AuswahlLoeschen();
         // Any press starts a stopped clock; a running one keeps its rhythm.
-        if (!Uhr_.isActive()) {
-            Uhr_.start();
+        if (!Uhr.isActive()) {
+            Uhr.start();
         }
         const QPoint zelle = ui->MFeld->cellAt({X, Y});
         const int c = zelle.x();
         const int r = zelle.y();
-        if (c < 0 || r < 0 || c > Spiel_.MaxSpalte || r > Spiel_.MaxZeile) {
+        if (c < 0 || r < 0 || c > Spiel.MaxSpalte || r > Spiel.MaxZeile) {
             return;
         }
         const TZugErgebnis zug =
-            Button == Qt::RightButton ? Spiel_.FahneWechseln(c, r) : Spiel_.ZelleOeffnen(c, r);
+            Button == Qt::RightButton ? Spiel.FahneWechseln(c, r) : Spiel.ZelleOeffnen(c, r);
         if (zug.Ausgang == Zug::Ignoriert) {
             return;
         }
@@ -28,22 +28,22 @@ void TGrundwart::MFeldMouseDown(Qt::MouseButton Button, int X, int Y) {
             return;
         }
         ui->MFeld->repaintNow();
-        if (Spiel_.Verloren) {
+        if (Spiel.Verloren) {
             Verloren();
         }
     });
 }
 
 void TGrundwart::Gewonnen() {
-    Uhr_.stop();
-    Spiel_.SiegZeigen();
+    Uhr.stop();
+    Spiel.SiegZeigen();
     BrettBeenden();
     ui->LabelInfo->setText(QStringLiteral("Gewonnen! Alle Minen gefunden."));
 }
 
 void TGrundwart::Verloren() {
-    Uhr_.stop();
-    Spiel_.VerlustZeigen();
+    Uhr.stop();
+    Spiel.VerlustZeigen();
     BrettBeenden();
     ui->LabelInfo->setText(QStringLiteral("Leider verloren!"));
 }
@@ -56,7 +56,7 @@ void TGrundwart::BrettBeenden() {
 
 void TGrundwart::UhrTimer() {
     errorguard::guarded([this] {
-        Spiel_.SekundeZaehlen();
+        Spiel.SekundeZaehlen();
         ZeitTextSchreiben();
     });
 }

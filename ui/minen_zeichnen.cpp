@@ -30,7 +30,7 @@ constexpr int ZifferOben = 6;
 void TGrundwart::MFeldDrawCell(int ACol, int ARow, const QRect& Rect) {
     errorguard::guarded([&] {
         AuswahlLoeschen();
-        const TZelle& zelle = Spiel_.Zelle(ACol, ARow);
+        const TZelle& zelle = Spiel.Zelle(ACol, ARow);
         Canvas& canvas = ui->MFeld->canvas();
         if (!zelle.Offen) {
             canvas.draw(Rect.left(), Rect.top(),

@@ -1,0 +1,116 @@
+#include <QProperty>
+#include <QTimerEvent>
+
+#include "fenster_test.h"
+
+namespace {
+
+class Uhr : public FensterTest {
+protected:
+    void SetUp() override {
+        FensterTest::SetUp();
+        BrettSetzen(kSpielbrett);
+    }
+
+    // Every start and stop of the clock. Qt hands a restarted timer its old id again, so only
+    // this shows a restart: it stops and starts.
+    int UhrWechsel() const { return wechsel_; }
+
+    // What the running timer does each second, without waiting for it.
+    void Ticken() {
+        QTimerEvent ereignis(w.Uhr.timerId());
+        QCoreApplication::sendEvent(&w.Uhr, &ereignis);
+    }
+
+private:
+    int wechsel_ = 0;
+    QPropertyNotifier beobachter_ = w.Uhr.bindableActive().addNotifier([this] { ++wechsel_; });
+};
+
+// The display has three digits: after 999 the count starts again at 0.
+TEST_F(Uhr, TickZaehltBis999UndBeginntWiederBei0) {
+    struct Fall {
+        int vorher;
+        int nachher;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {0, 1, "Zeit 1 s"},
+        {1, 2, "Zeit 2 s"},
+        {998, 999, "Zeit 999 s"},
+        {999, 0, "Zeit 0 s"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.vorher);
+        w.Spiel.Sekunden = f.vorher;
+        w.UhrTimer();
+        EXPECT_EQ(w.Spiel.Sekunden, f.nachher);
+        EXPECT_EQ(ui.Label2->text().toStdString(), f.text);
+    }
+}
+
+// The timer's own tick reaches the window's handler once a press has started it.
+TEST_F(Uhr, LaufendeUhrZaehltDieSekunden) {
+    Druecken(Qt::RightButton, 9, 5);
+    ASSERT_TRUE(w.Uhr.isActive());
+    for (int i = 0; i < 3; ++i) {
+        Ticken();
+    }
+    EXPECT_EQ(w.Spiel.Sekunden, 3);
+    EXPECT_EQ(ui.Label2->text(), QStringLiteral("Zeit 3 s"));
+}
+
+// Any press starts a stopped clock, even one that changes nothing; later presses leave the
+// running clock alone, since restarting it would stretch the current second.
+TEST_F(Uhr, ErsterDruckStartetDieUhrSpaetereStartenSieNichtNeu) {
+    Druecken(Qt::RightButton, 7, 0);
+    Druecken(Qt::LeftButton, 8, 2);
+    struct Fall {
+        const char* name;
+        Qt::MouseButton taste;
+        QPoint widget;
+    };
+    const Fall faelle[] = {
+        {"auf den Rahmen", Qt::LeftButton, {1, 200}},
+        {"links auf Fahne", Qt::LeftButton, ZellMitte(7, 0)},
+        {"rechts auf offene Zahl", Qt::RightButton, ZellMitte(8, 2)},
+        {"Mitte auf verdeckte Zahl", Qt::MiddleButton, ZellMitte(8, 5)},
+        {"rechts auf verdeckte Zelle", Qt::RightButton, ZellMitte(12, 5)},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        w.Uhr.stop();
+        DrueckenBei(f.taste, f.widget);
+        ASSERT_TRUE(w.Uhr.isActive());
+        EXPECT_EQ(w.Uhr.interval(), 1000);
+
+        const int wechsel = UhrWechsel();
+        for (const Fall& danach : faelle) {
+            DrueckenBei(danach.taste, danach.widget);
+            EXPECT_EQ(UhrWechsel(), wechsel) << "nach " << danach.name;
+        }
+        EXPECT_TRUE(w.Uhr.isActive());
+    }
+}
+
+// "Neues Spiel" mid-game starts the count afresh but leaves the running clock running.
+TEST_F(Uhr, NeuesSpielMittenImSpielLaesstDieUhrLaufen) {
+    Druecken(Qt::RightButton, 9, 5);
+    Ticken();
+    Ticken();
+    ASSERT_EQ(ui.Label2->text(), QStringLiteral("Zeit 2 s"));
+    ASSERT_EQ(ui.Label1->text(), QStringLiteral("Minen 39"));
+    const int wechsel = UhrWechsel();
+
+    NeuesSpiel();
+
+    EXPECT_EQ(ui.Label1->text(), QStringLiteral("Minen 40"));
+    EXPECT_EQ(ui.Label2->text(), QStringLiteral("Zeit 0 s"));
+    EXPECT_EQ(ui.LabelInfo->text(), QStringLiteral("Die Grundwacht beginnt!"));
+    EXPECT_TRUE(w.Uhr.isActive());
+    EXPECT_EQ(UhrWechsel(), wechsel);
+    Ticken();
+    EXPECT_EQ(ui.Label2->text(), QStringLiteral("Zeit 1 s"));
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QtTest/QTest>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "brett_aus_bild.h"
+#include "minen.h"
+#include "ui_minen.h"
+
+// What the error guard reported; main() installs FehlerMerken as its reporter.
+QStringList& GemeldeteFehler();
+void FehlerMerken(const QString& meldung);
+// Runs what is queued, the error guard's reports among them: they arrive after the event.
+void EreignisseAbarbeiten();
+
+// The board's layout in the grid's client coordinates: 30-pixel cells and a grid line.
+constexpr int Raster = 31;
+constexpr int Seite = 16;
+
+// Grid widget coordinates of a client point: the sunken frame lies around the client area.
+QPoint AusKlient(QPoint klient);
+QPoint ZellMitte(int spalte, int zeile);
+
+// How a painted cell looks, in the characters of BildAusBrett where they agree:
+//   .  covered (Leer)     F  flag (Fahne)        m  mine (Mine)       x  opened mine (Bumms)
+//   !  wrong flag (Irrtum)  0  silver, a disclosed empty   -  aqua   1..8  digit in its colour
+// A 6 is aqua on aqua and looks exactly like '-'.
+::testing::AssertionResult ZelleZeigt(const QImage& bild, int spalte, int zeile, char ansicht);
+// Every cell of a painted board against a picture of 16 rows of 16 such characters.
+::testing::AssertionResult BrettZeigt(const QImage& bild, std::string_view ansichten);
+// A picture of the whole board in one look, and one cell of such a picture.
+std::string LauterZellen(char ansicht);
+char& AnsichtBei(std::string& ansichten, int spalte, int zeile);
+
+// The picture of a resource, as painted onto the grid's RGB32 client area.
+QImage BildAusRessource(const QString& pfad);
+
+// 40 mines: a wall down column 7 and a block in the bottom right. Left of the wall lies an
+// empty region a press at (0, 0) opens; the right's empties open from (12, 3), and the
+// numbers of columns 8 and 9 below row 11 stay closed even then.
+inline constexpr const char* kSpielbrett = R"(
+    .......*........
+    .......*........
+    .......*........
+    .......*........
+    .......*........
+    .......*........
+    .......*........
+    .......*........
+    .......*........
+    .......*........
+    .......*........
+    .......*........
+    .......*..******
+    .......*..******
+    .......*..******
+    .......*..******
+)";
+
+// Everything a press could change besides the clock, so "nothing changed" is one comparison.
+struct FensterStand {
+    std::string bild;
+    std::string werte;
+    int treffer = 0;
+    int rest = 0;
+    int sekunden = 0;
+    bool verloren = false;
+    std::string minen;
+    std::string zeit;
+    std::string info;
+    bool feldAn = false;
+    GridRect auswahl;
+
+    bool operator==(const FensterStand&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const FensterStand& s);
+
+// Counts the events of one type a widget receives while it is installed.
+class EreignisZaehler : public QObject {
+public:
+    EreignisZaehler(QObject* ziel, QEvent::Type art);
+    int Anzahl() const { return anzahl_; }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    QEvent::Type art_;
+    int anzahl_ = 0;
+};
+
+// A shown window on a fixed deal. Every test ends without an error having reached the guard.
+class FensterTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Plays on a chosen board from now on and shows it.
+    void BrettSetzen(const char* bild);
+    // A new game through the menu, then the chosen board: texts and grid as at the start.
+    void Neuanfang(const char* bild) {
+        NeuesSpiel();
+        BrettSetzen(bild);
+    }
+    void Druecken(Qt::MouseButton taste, int spalte, int zeile, Qt::KeyboardModifiers mods = {});
+    // QTest takes the point (0, 0) for "the widget's centre": use (0, 1) for the corner.
+    void DrueckenBei(Qt::MouseButton taste, QPoint punkt, Qt::KeyboardModifiers mods = {});
+    void NeuesSpiel() { ui.NeuesSpiel1->trigger(); }
+    FensterStand Stand();
+    QImage Gemalt() { return feld.paintToImage(); }
+    // What the widget itself paints inside its frame.
+    QImage Gezeigt();
+    // The grid's client area as the screen shows it now, without running any events.
+    QImage Bildschirm();
+    // Every mine of the board, flagged or not, in reading order.
+    std::vector<QPoint> Minen();
+
+    TGrundwart w{std::make_unique<SeededRandom>(20240611)};
+    const Ui::Grundwart& ui = w.Komponenten();
+    TDrawGrid& feld = *ui.MFeld;
+};
