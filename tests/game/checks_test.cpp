@@ -57,7 +57,7 @@ TEST(Grenzen, ZelleAusserhalbDesBrettsWirftOutOfRange) {
                 SCOPED_TRACE(::testing::Message() << brett.name << ", " << einstieg.name << "("
                                                   << zelle[0] << ", " << zelle[1] << ")");
                 TSpiel spiel = brett.machen();
-                const Stand vorher = StandVon(spiel);
+                const Spielstand vorher = SpielstandVon(spiel);
                 try {
                     einstieg.ziehen(spiel, zelle[0], zelle[1]);
                     ADD_FAILURE() << "keine Ausnahme";
@@ -67,7 +67,7 @@ TEST(Grenzen, ZelleAusserhalbDesBrettsWirftOutOfRange) {
                     EXPECT_TRUE(Enthaelt(e.what(), zelleText)) << e.what();
                     EXPECT_TRUE(Enthaelt(e.what(), brett.mass)) << e.what();
                 }
-                EXPECT_EQ(StandVon(spiel), vorher);
+                EXPECT_EQ(SpielstandVon(spiel), vorher);
             }
         }
     }

@@ -6,22 +6,9 @@
 
 namespace {
 
-// The board of the opening tests; after the cascade from (0, 0) the cells (8, 6), (9, 6),
-// (7, 7), (8, 7) and the empty (9, 7) are still covered.
-constexpr const char* kBrett = R"(
-    ....*.....
-    ....*.....
-    ....*.....
-    ..........
-    ..........
-    **......**
-    .......*..
-    ......*...
-)";
-
 class Aufdecken : public ::testing::Test {
 protected:
-    TSpiel spiel = BrettAusBild(kBrett);
+    TSpiel spiel = BrettAusBild(kKaskadenBrett);
 };
 
 // After a loss the player must see every mine, the wrong flags (12) and the right ones standing.
@@ -32,7 +19,7 @@ TEST_F(Aufdecken, VerlustZeigtMinenUndFalscheFahnen) {
     spiel.ZelleOeffnen(0, 0);
     spiel.ZelleOeffnen(7, 6);
     ASSERT_TRUE(spiel.Verloren);
-    const Stand vorher = StandVon(spiel);
+    const Spielstand vorher = SpielstandVon(spiel);
 
     spiel.VerlustZeigen();
 

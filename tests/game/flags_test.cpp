@@ -130,14 +130,14 @@ TEST(FahneAufOffenerZelle, NurOffeneZellenOhneMineIgnorierenDieRechteTaste) {
             ....
         )");
         spiel.ZelleOeffnen(fall.oeffneSpalte, fall.oeffneZeile);
-        const Stand vorher = StandVon(spiel);
+        const Spielstand vorher = SpielstandVon(spiel);
 
         const TZugErgebnis e = spiel.FahneWechseln(fall.spalte, fall.zeile);
 
         if (fall.ignoriert) {
             EXPECT_EQ(e.Ausgang, Zug::Ignoriert);
             EXPECT_FALSE(e.MinenTextNeu);
-            EXPECT_EQ(StandVon(spiel), vorher);
+            EXPECT_EQ(SpielstandVon(spiel), vorher);
         } else {
             EXPECT_EQ(e.Ausgang, Zug::Erledigt);
             EXPECT_TRUE(spiel.Zelle(fall.spalte, fall.zeile).Markiert);
@@ -161,9 +161,9 @@ TEST(FahneAufOffenerZelle, AufgedeckteZellenNachVerlust) {
         011
         01x
     )"));
-    const Stand vorher = StandVon(spiel);
+    const Spielstand vorher = SpielstandVon(spiel);
     EXPECT_EQ(spiel.FahneWechseln(0, 0).Ausgang, Zug::Ignoriert);
-    EXPECT_EQ(StandVon(spiel), vorher);
+    EXPECT_EQ(SpielstandVon(spiel), vorher);
     EXPECT_EQ(spiel.FahneWechseln(1, 0).Ausgang, Zug::Erledigt);
     EXPECT_TRUE(spiel.Zelle(1, 0).Markiert);
 }

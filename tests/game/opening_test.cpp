@@ -8,22 +8,9 @@
 
 namespace {
 
-// The left region reaches the right one only through the diagonal step from (2, 3) to
-// (3, 4); the empty cell (9, 7) sits behind numbers and must stay covered.
-constexpr const char* kBrett = R"(
-    ....*.....
-    ....*.....
-    ....*.....
-    ..........
-    ..........
-    **......**
-    .......*..
-    ......*...
-)";
-
 class Oeffnen : public ::testing::Test {
 protected:
-    TSpiel spiel = BrettAusBild(kBrett);
+    TSpiel spiel = BrettAusBild(kKaskadenBrett);
 };
 
 // The cascade must open the empty region as -1, starting cell included, and its numbered border.
@@ -76,8 +63,8 @@ TEST_F(Oeffnen, ZahlOeffnetNurSichSelbst) {
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(::testing::Message() << "(" << fall.spalte << ", " << fall.zeile << ")");
-        TSpiel s = BrettAusBild(kBrett);
-        const Stand vorher = StandVon(s);
+        TSpiel s = BrettAusBild(kKaskadenBrett);
+        const Spielstand vorher = SpielstandVon(s);
         s.ZelleOeffnen(fall.spalte, fall.zeile);
         EXPECT_EQ(BildAusBrett(s), BildText(fall.bild));
         EXPECT_EQ(s.Treffer, vorher.treffer);
@@ -103,12 +90,12 @@ TEST(OeffnenGesperrt, FahneSperrtDenLinkenKlick) {
     for (const char* bild : bilder) {
         SCOPED_TRACE(bild);
         TSpiel spiel = BrettAusBild(bild);
-        const Stand vorher = StandVon(spiel);
+        const Spielstand vorher = SpielstandVon(spiel);
         const TZugErgebnis ergebnis = spiel.ZelleOeffnen(0, 0);
         EXPECT_EQ(ergebnis.Ausgang, Zug::Ignoriert);
         EXPECT_FALSE(ergebnis.MinenTextNeu);
         EXPECT_FALSE(ergebnis.Gewonnen);
-        EXPECT_EQ(StandVon(spiel), vorher);
+        EXPECT_EQ(SpielstandVon(spiel), vorher);
     }
 }
 
@@ -136,7 +123,7 @@ TEST_F(Oeffnen, MineOeffnenSetztBummsUndVerloren) {
 TEST_F(Oeffnen, OffeneZelleErneutOeffnenAendertNichts) {
     spiel.ZelleOeffnen(0, 0);
     spiel.ZelleOeffnen(6, 7);
-    const Stand vorher = StandVon(spiel);
+    const Spielstand vorher = SpielstandVon(spiel);
     struct Fall {
         const char* was;
         int spalte, zeile;
@@ -148,7 +135,7 @@ TEST_F(Oeffnen, OffeneZelleErneutOeffnenAendertNichts) {
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.was);
         spiel.ZelleOeffnen(fall.spalte, fall.zeile);
-        EXPECT_EQ(StandVon(spiel), vorher);
+        EXPECT_EQ(SpielstandVon(spiel), vorher);
     }
 }
 

@@ -2,34 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-#include <string>
-
 #include "brett_aus_bild.h"
+#include "spielstand.h"
 #include "tspiel.h"
-
-// Everything a move may change, so "nothing changed" is one comparison.
-struct Stand {
-    std::string bild;
-    std::string werte;
-    int treffer = 0;
-    int rest = 0;
-    int sekunden = 0;
-    bool verloren = false;
-
-    bool operator==(const Stand&) const = default;
-};
-
-inline Stand StandVon(const TSpiel& spiel) {
-    return {BildAusBrett(spiel), WerteAusBrett(spiel), spiel.Treffer,
-            spiel.MinenRest,     spiel.Sekunden,       spiel.Verloren};
-}
-
-inline std::ostream& operator<<(std::ostream& os, const Stand& s) {
-    return os << "Treffer " << s.treffer << ", MinenRest " << s.rest << ", Sekunden " << s.sekunden
-              << ", Verloren " << s.verloren << "\n"
-              << s.bild << s.werte;
-}
 
 // A fresh deal: the configured number of mines, every other cell holding its count,
 // nothing open or flagged.
@@ -56,3 +31,17 @@ inline ::testing::AssertionResult FrischGegeben(const TSpiel& spiel) {
     }
     return ::testing::AssertionSuccess();
 }
+
+// A board whose cascade from (0, 0) crosses from the left region to the right one only
+// through the diagonal step from (2, 3) to (3, 4), and leaves (8, 6), (9, 6), (7, 7), (8, 7)
+// and the empty (9, 7) covered behind numbers.
+inline constexpr const char* kKaskadenBrett = R"(
+    ....*.....
+    ....*.....
+    ....*.....
+    ..........
+    ..........
+    **......**
+    .......*..
+    ......*...
+)";

@@ -229,11 +229,9 @@ char& AnsichtBei(std::string& ansichten, int spalte, int zeile) {
 }
 
 std::ostream& operator<<(std::ostream& os, const FensterStand& s) {
-    return os << "Treffer " << s.treffer << ", MinenRest " << s.rest << ", Sekunden " << s.sekunden
-              << ", Verloren " << s.verloren << ", \"" << s.minen << "\", \"" << s.zeit << "\", \""
-              << s.info << "\", Feld " << (s.feldAn ? "an" : "aus") << ", Auswahl "
-              << s.auswahl.left << "," << s.auswahl.top << "\n"
-              << s.bild << s.werte;
+    return os << "\"" << s.minen << "\", \"" << s.zeit << "\", \"" << s.info << "\", Feld "
+              << (s.feldAn ? "an" : "aus") << ", Auswahl " << s.auswahl.left << "," << s.auswahl.top
+              << ", " << s.spiel;
 }
 
 EreignisZaehler::EreignisZaehler(QObject* ziel, QEvent::Type art) : QObject(ziel), art_(art) {
@@ -273,10 +271,8 @@ void FensterTest::DrueckenBei(Qt::MouseButton taste, QPoint punkt, Qt::KeyboardM
 }
 
 FensterStand FensterTest::Stand() {
-    const TSpiel& s = w.Spiel;
-    return {BildAusBrett(s),    WerteAusBrett(s), s.Treffer,       s.MinenRest,
-            s.Sekunden,         s.Verloren,       Text(ui.Label1), Text(ui.Label2),
-            Text(ui.LabelInfo), feld.isEnabled(), feld.selection()};
+    return {SpielstandVon(w.Spiel), Text(ui.Label1),  Text(ui.Label2),
+            Text(ui.LabelInfo),     feld.isEnabled(), feld.selection()};
 }
 
 QImage FensterTest::Gezeigt() {

@@ -16,6 +16,7 @@
 
 #include "brett_aus_bild.h"
 #include "minen.h"
+#include "spielstand.h"
 #include "ui_minen.h"
 
 // What the error guard reported; main() installs FehlerMerken as its reporter.
@@ -70,12 +71,7 @@ inline constexpr const char* kSpielbrett = R"(
 
 // Everything a press could change besides the clock, so "nothing changed" is one comparison.
 struct FensterStand {
-    std::string bild;
-    std::string werte;
-    int treffer = 0;
-    int rest = 0;
-    int sekunden = 0;
-    bool verloren = false;
+    Spielstand spiel;
     std::string minen;
     std::string zeit;
     std::string info;

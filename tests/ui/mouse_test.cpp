@@ -80,7 +80,7 @@ TEST_F(Maus, DruckTrifftDieZelleUnterDemPunkt) {
                 erwartet.auswahl = GridRect{};
                 EXPECT_EQ(Stand(), erwartet);
             } else if (taste == Qt::RightButton) {
-                std::string bild = vorher.bild;
+                std::string bild = vorher.spiel.bild;
                 char& zeichen = AnsichtBei(bild, f.zelle.x(), f.zelle.y());
                 zeichen = zeichen == '*' ? 'F' : 'f';
                 EXPECT_EQ(BildAusBrett(w.Spiel), bild);
