@@ -53,6 +53,10 @@ read -r fl _ ft _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= *//; s
 [ "$((cx - fl)),$((cy - ft))" = "477,81" ] || fail "frame at $((cx - fl)),$((cy - ft)), not 477,81"
 [ "${cw}x${ch}" = "530x635" ] || fail "client ${cw}x${ch}, not 530x635"
 echo "frame at 477,81, client 530x635"
+# Desktops name the taskbar entry after the window's class: the program file's name.
+class=$(xprop -id "$window" WM_CLASS | sed 's/.*= *//')
+[ "$class" = '"grundwacht", "grundwacht"' ] || fail "window class $class"
+echo "window class $class"
 
 # Cell (5,7): the grid's client starts at 16+2, 19+56+2 in the window's client area.
 cellx=$((18 + 5 * 31))
