@@ -40,12 +40,14 @@ void TSpiel::MineLegen(RandomSource& zufall) {
     } while (Zelle(spalte, zeile).Wert >= WertCode::Mine);
 
     Zelle(spalte, zeile).Wert = WertCode::Mine;
-    // The 3 x 3 block includes the new mine itself; the test for < 9 leaves it and
-    // every neighbouring mine alone.
-    for (int zz = zeile - 1; zz <= zeile + 1; ++zz) {
-        for (int sp = spalte - 1; sp <= spalte + 1; ++sp) {
-            if (AufBrett(sp, zz) && Zelle(sp, zz).Wert < WertCode::Mine) {
-                Zelle(sp, zz).Wert += 1;
+    // The 3 x 3 block, cut at the board's edges, includes the new mine itself; the test
+    // for < 9 leaves it and every neighbouring mine alone.
+    const TBlock block = BlockUm(spalte, zeile);
+    for (int zz = block.oben; zz <= block.unten; ++zz) {
+        for (int sp = block.links; sp <= block.rechts; ++sp) {
+            TZelle& nachbar = Zelle(sp, zz);
+            if (nachbar.Wert < WertCode::Mine) {
+                nachbar.Wert += 1;
             }
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "tfeld.h"
 #include "zufall.h"
 
@@ -57,8 +59,13 @@ private:
     void MineLegen(RandomSource& zufall);
     void NachbarnAufdecken(int spalte, int zeile, TZugErgebnis& ergebnis);
     void FahneZurueckgeben(TZelle& zelle, TZugErgebnis& ergebnis);
-    bool AufBrett(int spalte, int zeile) const {
-        return spalte >= 0 && spalte <= MaxSpalte && zeile >= 0 && zeile <= MaxZeile;
+    // The 3 x 3 block round a cell, cut at the board's edges.
+    struct TBlock {
+        int links, oben, rechts, unten;
+    };
+    TBlock BlockUm(int spalte, int zeile) const {
+        return {std::max(spalte - 1, 0), std::max(zeile - 1, 0), std::min(spalte + 1, MaxSpalte),
+                std::min(zeile + 1, MaxZeile)};
     }
     bool MinenTextGilt() const { return MinenRest >= 0 && MinenRest <= MinenZahl; }
 };

@@ -26,11 +26,9 @@ TZugErgebnis TSpiel::ZelleOeffnen(int spalte, int zeile) {
 void TSpiel::NachbarnAufdecken(int spalte, int zeile, TZugErgebnis& ergebnis) {
     // The block includes its own centre, so the starting cell too turns from 0 to -1;
     // -1 marks a handled empty cell and ends the recursion there.
-    for (int zz = zeile - 1; zz <= zeile + 1; ++zz) {
-        for (int sp = spalte - 1; sp <= spalte + 1; ++sp) {
-            if (!AufBrett(sp, zz)) {
-                continue;
-            }
+    const TBlock block = BlockUm(spalte, zeile);
+    for (int zz = block.oben; zz <= block.unten; ++zz) {
+        for (int sp = block.links; sp <= block.rechts; ++sp) {
             TZelle& nachbar = Zelle(sp, zz);
             if (nachbar.Wert >= 1 && nachbar.Wert <= WertCode::MaxNachbarn) {
                 FahneZurueckgeben(nachbar, ergebnis);
