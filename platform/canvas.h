@@ -16,7 +16,6 @@ public:
     void end() { painter_ = nullptr; }
 
     void setBrushColor(QColor color) { brushColor_ = color; }
-    QColor brushColor() const { return brushColor_; }
     void setFontName(const QString& name) { font_.setFamily(name); }
     void setFontPixelSize(int pixels) { font_.setPixelSize(pixels); }
     void setFontBold(bool bold) { font_.setWeight(bold ? QFont::Bold : QFont::Normal); }

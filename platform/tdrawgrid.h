@@ -62,7 +62,6 @@ public:
     // Setting the selection it already has repaints nothing.
     void setSelection(const GridRect& selection);
     GridRect selection() const { return selection_; }
-    QPoint currentCell() const { return {selection_.left, selection_.top}; }
 
     // The cell under a point in client coordinates, (-1, -1) off the cells. A grid-line
     // pixel belongs to the cell left of it or above it.
