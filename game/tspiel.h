@@ -7,16 +7,18 @@
 
 enum class Zug { Ignoriert, Erledigt };
 
-// What a move asks of the window; the window acts on it, the rules never touch a widget.
+// Everything a move asks of the window, so the window acts on this alone; the rules never
+// touch a widget.
 struct TZugErgebnis {
     Zug Ausgang = Zug::Erledigt;
     bool MinenTextNeu = false;  // the mine counter text must be rewritten from MinenRest
     bool Gewonnen = false;
+    bool Verloren = false;  // this move opened a mine
 };
 
 // The state of one game and the rules of play. The window owns one for its whole life:
-// BrettEinrichten() once, then NeuesSpiel() for every game, then moves until the window
-// sees a loss (Verloren) or a win and calls VerlustZeigen() or SiegZeigen().
+// BrettEinrichten() once, then NeuesSpiel() for every game, then moves until one reports a
+// loss or a win and the window calls VerlustZeigen() or SiegZeigen().
 // Every cell argument must lie on the board (0 <= spalte <= MaxSpalte, 0 <= zeile <= MaxZeile);
 // anything else throws std::out_of_range, and a counter that would overflow throws
 // std::overflow_error.
@@ -42,7 +44,7 @@ public:
     // A fresh deal with the counters back at their start.
     void NeuesSpiel(RandomSource& zufall);
 
-    // Left or middle button. Ignored on a flag; Verloren tells whether a mine went off.
+    // Left or middle button. Ignored on a flag; opening a mine also sets the game's Verloren.
     TZugErgebnis ZelleOeffnen(int spalte, int zeile);
     // Right button. Ignored on an open cell without a mine.
     TZugErgebnis FahneWechseln(int spalte, int zeile);

@@ -13,6 +13,7 @@ TZugErgebnis TSpiel::ZelleOeffnen(int spalte, int zeile) {
     if (zelle.Wert == WertCode::Mine) {
         zelle.Wert = WertCode::Bumms;
         Verloren = true;
+        ergebnis.Verloren = true;
     } else if (zelle.Wert == WertCode::Leer) {
         NachbarnAufdecken(spalte, zeile, ergebnis);
         // Flags the cascade handed back may complete a win just as a removed flag does.

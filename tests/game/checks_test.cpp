@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -12,9 +13,9 @@
 
 namespace {
 
-bool Enthaelt(const std::string& text, const std::string& teil) {
-    return text.find(teil) != std::string::npos;
-}
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
 
 // Every entry point must refuse a cell off the board, name cell and board, and change nothing.
 TEST(Grenzen, ZelleAusserhalbDesBrettsWirftOutOfRange) {
@@ -58,15 +59,11 @@ TEST(Grenzen, ZelleAusserhalbDesBrettsWirftOutOfRange) {
                                                   << zelle[0] << ", " << zelle[1] << ")");
                 TSpiel spiel = brett.machen();
                 const Spielstand vorher = SpielstandVon(spiel);
-                try {
-                    einstieg.ziehen(spiel, zelle[0], zelle[1]);
-                    ADD_FAILURE() << "keine Ausnahme";
-                } catch (const std::out_of_range& e) {
-                    const std::string zelleText =
-                        "(" + std::to_string(zelle[0]) + ", " + std::to_string(zelle[1]) + ")";
-                    EXPECT_TRUE(Enthaelt(e.what(), zelleText)) << e.what();
-                    EXPECT_TRUE(Enthaelt(e.what(), brett.mass)) << e.what();
-                }
+                const std::string zelleText =
+                    "(" + std::to_string(zelle[0]) + ", " + std::to_string(zelle[1]) + ")";
+                EXPECT_THAT([&] { einstieg.ziehen(spiel, zelle[0], zelle[1]); },
+                            ThrowsMessage<std::out_of_range>(
+                                AllOf(HasSubstr(zelleText), HasSubstr(brett.mass))));
                 EXPECT_EQ(SpielstandVon(spiel), vorher);
             }
         }
@@ -113,12 +110,8 @@ TEST(Grenzen, ZaehlerueberlaufWirftOverflowError) {
             EXPECT_NO_THROW(fall.zug(spiel));
             continue;
         }
-        try {
-            fall.zug(spiel);
-            ADD_FAILURE() << "keine Ausnahme";
-        } catch (const std::overflow_error& e) {
-            EXPECT_TRUE(Enthaelt(e.what(), fall.meldung)) << e.what();
-        }
+        EXPECT_THAT([&] { fall.zug(spiel); },
+                    ThrowsMessage<std::overflow_error>(HasSubstr(fall.meldung)));
     }
 }
 
@@ -127,12 +120,8 @@ TEST(Zufall, BelowOhneGueltigenBereichWirft) {
     SeededRandom zufall(1);
     for (int n : {0, -1, INT_MIN}) {
         SCOPED_TRACE(n);
-        try {
-            zufall.below(n);
-            ADD_FAILURE() << "keine Ausnahme";
-        } catch (const std::invalid_argument& e) {
-            EXPECT_TRUE(Enthaelt(e.what(), std::to_string(n))) << e.what();
-        }
+        EXPECT_THAT([&] { zufall.below(n); },
+                    ThrowsMessage<std::invalid_argument>(HasSubstr(std::to_string(n))));
     }
     for (int i = 0; i < 100; ++i) {
         EXPECT_EQ(zufall.below(1), 0);

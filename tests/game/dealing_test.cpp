@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +11,10 @@
 #include "tspiel.h"
 
 namespace {
+
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
 
 TSpiel Eingerichtet() {
     TSpiel spiel;
@@ -176,14 +181,9 @@ TEST(Geben, MinenzahlMussAufsBrettPassen) {
             EXPECT_TRUE(FrischGegeben(spiel));
             continue;
         }
-        try {
-            spiel.NeuesSpiel(zufall);
-            ADD_FAILURE() << "keine Ausnahme";
-        } catch (const std::invalid_argument& e) {
-            EXPECT_NE(std::string(e.what()).find(std::to_string(fall.minen)), std::string::npos)
-                << e.what();
-            EXPECT_NE(std::string(e.what()).find("256"), std::string::npos) << e.what();
-        }
+        EXPECT_THAT([&] { spiel.NeuesSpiel(zufall); },
+                    ThrowsMessage<std::invalid_argument>(
+                        AllOf(HasSubstr(std::to_string(fall.minen)), HasSubstr("256"))));
     }
 }
 

@@ -31,40 +31,49 @@ constexpr const char* kBrett = R"(
 
 enum class Taste { Links, Rechts };
 
+struct Ort {
+    int spalte = 0;
+    int zeile = 0;
+};
+
+// One move and what must follow it; a row names what it sets, the rest keep their defaults.
 struct Schritt {
     const char* was;
-    Taste taste;
-    int spalte, zeile;
-    Zug ausgang;
-    int treffer, rest;
-    bool textNeu, gewonnen;
+    Taste taste = Taste::Rechts;
+    Ort ort;
+    Zug ausgang = Zug::Erledigt;
+    int treffer = 0;
+    int rest = 0;
+    bool textNeu = false;
+    bool gewonnen = false;
 };
+
+// The k-th mine and the k-th safe cell of kBrett, row by row.
+Ort MineNr(int k) {
+    return {k % 16, k / 16};
+}
+Ort FreiNr(int k) {
+    return {(k + 40) % 16, (k + 40) / 16};
+}
+TZugErgebnis FahneWechseln(TSpiel& spiel, Ort ort) {
+    return spiel.FahneWechseln(ort.spalte, ort.zeile);
+}
+TZugErgebnis ZelleOeffnen(TSpiel& spiel, Ort ort) {
+    return spiel.ZelleOeffnen(ort.spalte, ort.zeile);
+}
 
 void Spielen(TSpiel& spiel, std::span<const Schritt> schritte) {
     for (const Schritt& s : schritte) {
         SCOPED_TRACE(s.was);
-        const TZugErgebnis e = s.taste == Taste::Rechts ? spiel.FahneWechseln(s.spalte, s.zeile)
-                                                        : spiel.ZelleOeffnen(s.spalte, s.zeile);
+        const TZugErgebnis e =
+            s.taste == Taste::Rechts ? FahneWechseln(spiel, s.ort) : ZelleOeffnen(spiel, s.ort);
         EXPECT_EQ(e.Ausgang, s.ausgang);
         EXPECT_EQ(spiel.Treffer, s.treffer);
         EXPECT_EQ(spiel.MinenRest, s.rest);
         EXPECT_EQ(e.MinenTextNeu, s.textNeu);
         EXPECT_EQ(e.Gewonnen, s.gewonnen);
+        EXPECT_FALSE(e.Verloren);
     }
-}
-
-// The k-th mine and the k-th safe cell of kBrett, row by row.
-int MineSpalte(int k) {
-    return k % 16;
-}
-int MineZeile(int k) {
-    return k / 16;
-}
-int FreiSpalte(int k) {
-    return (k + 40) % 16;
-}
-int FreiZeile(int k) {
-    return (k + 40) / 16;
 }
 
 class Fahnen : public ::testing::Test {
@@ -75,15 +84,32 @@ protected:
 // Treffer counts only flags on mines, MinenRest every flag; each change redraws the counter.
 TEST_F(Fahnen, FahneSetzenUndEntfernenFuehrtDieZaehler) {
     const Schritt schritte[] = {
-        {"Fahne auf Mine", Taste::Rechts, 0, 0, Zug::Erledigt, 1, 39, true, false},
-        {"Fahne auf freie Zelle", Taste::Rechts, 15, 15, Zug::Erledigt, 1, 38, true, false},
-        {"Fahne von freier Zelle", Taste::Rechts, 15, 15, Zug::Erledigt, 1, 39, true, false},
-        {"Fahne von Mine", Taste::Rechts, 0, 0, Zug::Erledigt, 0, 40, true, false},
-        {"Fahne auf Zahl", Taste::Rechts, 8, 2, Zug::Erledigt, 0, 39, true, false},
-        {"Links auf Fahne", Taste::Links, 8, 2, Zug::Ignoriert, 0, 39, false, false},
-        {"Fahne von Zahl", Taste::Rechts, 8, 2, Zug::Erledigt, 0, 40, true, false},
-        {"Zahl oeffnen", Taste::Links, 8, 2, Zug::Erledigt, 0, 40, false, false},
-        {"Rechts auf offene Zahl", Taste::Rechts, 8, 2, Zug::Ignoriert, 0, 40, false, false},
+        {.was = "Fahne auf Mine", .ort = {0, 0}, .treffer = 1, .rest = 39, .textNeu = true},
+        {.was = "Fahne auf freie Zelle",
+         .ort = {15, 15},
+         .treffer = 1,
+         .rest = 38,
+         .textNeu = true},
+        {.was = "Fahne von freier Zelle",
+         .ort = {15, 15},
+         .treffer = 1,
+         .rest = 39,
+         .textNeu = true},
+        {.was = "Fahne von Mine", .ort = {0, 0}, .treffer = 0, .rest = 40, .textNeu = true},
+        {.was = "Fahne auf Zahl", .ort = {8, 2}, .treffer = 0, .rest = 39, .textNeu = true},
+        {.was = "Links auf Fahne",
+         .taste = Taste::Links,
+         .ort = {8, 2},
+         .ausgang = Zug::Ignoriert,
+         .treffer = 0,
+         .rest = 39},
+        {.was = "Fahne von Zahl", .ort = {8, 2}, .treffer = 0, .rest = 40, .textNeu = true},
+        {.was = "Zahl oeffnen", .taste = Taste::Links, .ort = {8, 2}, .treffer = 0, .rest = 40},
+        {.was = "Rechts auf offene Zahl",
+         .ort = {8, 2},
+         .ausgang = Zug::Ignoriert,
+         .treffer = 0,
+         .rest = 40},
     };
     Spielen(spiel, schritte);
     EXPECT_FALSE(spiel.Zelle(8, 2).Markiert);
@@ -92,18 +118,14 @@ TEST_F(Fahnen, FahneSetzenUndEntfernenFuehrtDieZaehler) {
 // Past the 40th flag the counter text must stay at 0 until a removal brings MinenRest back to 0.
 TEST_F(Fahnen, MehrFahnenAlsMinenHaltenDenZaehlertextBeiNull) {
     for (int k = 0; k < 39; ++k) {
-        spiel.FahneWechseln(FreiSpalte(k), FreiZeile(k));
+        FahneWechseln(spiel, FreiNr(k));
     }
     const Schritt schritte[] = {
-        {"40. Fahne", Taste::Rechts, FreiSpalte(39), FreiZeile(39), Zug::Erledigt, 0, 0, true,
-         false},
-        {"41. Fahne", Taste::Rechts, FreiSpalte(40), FreiZeile(40), Zug::Erledigt, 0, -1, false,
-         false},
-        {"42. Fahne", Taste::Rechts, FreiSpalte(41), FreiZeile(41), Zug::Erledigt, 0, -2, false,
-         false},
-        {"42. weg", Taste::Rechts, FreiSpalte(41), FreiZeile(41), Zug::Erledigt, 0, -1, false,
-         false},
-        {"41. weg", Taste::Rechts, FreiSpalte(40), FreiZeile(40), Zug::Erledigt, 0, 0, true, false},
+        {.was = "40. Fahne", .ort = FreiNr(39), .treffer = 0, .rest = 0, .textNeu = true},
+        {.was = "41. Fahne", .ort = FreiNr(40), .treffer = 0, .rest = -1},
+        {.was = "42. Fahne", .ort = FreiNr(41), .treffer = 0, .rest = -2},
+        {.was = "42. weg", .ort = FreiNr(41), .treffer = 0, .rest = -1},
+        {.was = "41. weg", .ort = FreiNr(40), .treffer = 0, .rest = 0, .textNeu = true},
     };
     Spielen(spiel, schritte);
 }
@@ -172,7 +194,7 @@ TEST(FahneAufOffenerZelle, AufgedeckteZellenNachVerlust) {
 TEST_F(Fahnen, VierzigsteRichtigeFahneGewinnt) {
     for (int k = 0; k < 40; ++k) {
         SCOPED_TRACE(k);
-        const TZugErgebnis e = spiel.FahneWechseln(MineSpalte(k), MineZeile(k));
+        const TZugErgebnis e = FahneWechseln(spiel, MineNr(k));
         EXPECT_EQ(e.Gewonnen, k == 39);
         EXPECT_EQ(spiel.IstGewonnen(), k == 39);
     }
@@ -183,14 +205,21 @@ TEST_F(Fahnen, VierzigsteRichtigeFahneGewinnt) {
 TEST_F(Fahnen, FalscheFahneVerhindertDenSiegBisSieWegIst) {
     spiel.FahneWechseln(15, 15);
     for (int k = 0; k < 38; ++k) {
-        spiel.FahneWechseln(MineSpalte(k), MineZeile(k));
+        FahneWechseln(spiel, MineNr(k));
     }
     const Schritt schritte[] = {
-        {"39. richtige, MinenRest 0", Taste::Rechts, MineSpalte(38), MineZeile(38), Zug::Erledigt,
-         39, 0, true, false},
-        {"40. richtige", Taste::Rechts, MineSpalte(39), MineZeile(39), Zug::Erledigt, 40, -1, false,
-         false},
-        {"falsche weg", Taste::Rechts, 15, 15, Zug::Erledigt, 40, 0, true, true},
+        {.was = "39. richtige, MinenRest 0",
+         .ort = MineNr(38),
+         .treffer = 39,
+         .rest = 0,
+         .textNeu = true},
+        {.was = "40. richtige", .ort = MineNr(39), .treffer = 40, .rest = -1},
+        {.was = "falsche weg",
+         .ort = {15, 15},
+         .treffer = 40,
+         .rest = 0,
+         .textNeu = true,
+         .gewonnen = true},
     };
     Spielen(spiel, schritte);
 }
@@ -199,13 +228,13 @@ TEST_F(Fahnen, FalscheFahneVerhindertDenSiegBisSieWegIst) {
 TEST_F(Fahnen, AlleFreienZellenOeffnenGewinntNicht) {
     for (int k = 0; k < 216; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_FALSE(spiel.ZelleOeffnen(FreiSpalte(k), FreiZeile(k)).Gewonnen);
+        EXPECT_FALSE(ZelleOeffnen(spiel, FreiNr(k)).Gewonnen);
     }
     EXPECT_FALSE(spiel.Verloren);
     EXPECT_FALSE(spiel.IstGewonnen());
     for (int k = 0; k < 40; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(spiel.FahneWechseln(MineSpalte(k), MineZeile(k)).Gewonnen, k == 39);
+        EXPECT_EQ(FahneWechseln(spiel, MineNr(k)).Gewonnen, k == 39);
     }
 }
 

@@ -20,6 +20,7 @@ TEST_F(Oeffnen, KaskadeOeffnetLeereRegionUndIhrenRand) {
     EXPECT_EQ(ergebnis.Ausgang, Zug::Erledigt);
     EXPECT_FALSE(ergebnis.MinenTextNeu);
     EXPECT_FALSE(ergebnis.Gewonnen);
+    EXPECT_FALSE(ergebnis.Verloren);
     EXPECT_FALSE(spiel.Verloren);
     EXPECT_EQ(BildAusBrett(spiel), BildText(R"(
         ---2*2----
@@ -30,6 +31,29 @@ TEST_F(Oeffnen, KaskadeOeffnetLeereRegionUndIhrenRand) {
         **1---12**
         221--12*..
         -----1*...
+    )"));
+}
+
+// An empty cell with nothing but numbers round it is a cascade of one: it still turns into
+// -1, and its ring opens without going further.
+TEST(OeffnenEinzeln, LeereZelleZwischenZahlenWirdKaskade) {
+    TSpiel spiel = BrettAusBild(R"(
+        *.*.*
+        .....
+        *...*
+        .....
+        *.*.*
+    )");
+    const TZugErgebnis ergebnis = spiel.ZelleOeffnen(2, 2);
+
+    EXPECT_EQ(ergebnis.Ausgang, Zug::Erledigt);
+    EXPECT_EQ(spiel.Zelle(2, 2).Wert, WertCode::Kaskade);
+    EXPECT_EQ(BildAusBrett(spiel), BildText(R"(
+        *.*.*
+        .313.
+        *1-1*
+        .313.
+        *.*.*
     )"));
 }
 
@@ -95,6 +119,7 @@ TEST(OeffnenGesperrt, FahneSperrtDenLinkenKlick) {
         EXPECT_EQ(ergebnis.Ausgang, Zug::Ignoriert);
         EXPECT_FALSE(ergebnis.MinenTextNeu);
         EXPECT_FALSE(ergebnis.Gewonnen);
+        EXPECT_FALSE(ergebnis.Verloren);
         EXPECT_EQ(SpielstandVon(spiel), vorher);
     }
 }
@@ -103,6 +128,7 @@ TEST(OeffnenGesperrt, FahneSperrtDenLinkenKlick) {
 TEST_F(Oeffnen, MineOeffnenSetztBummsUndVerloren) {
     const TZugErgebnis ergebnis = spiel.ZelleOeffnen(4, 1);
 
+    EXPECT_TRUE(ergebnis.Verloren);
     EXPECT_TRUE(spiel.Verloren);
     EXPECT_FALSE(ergebnis.MinenTextNeu);
     EXPECT_FALSE(ergebnis.Gewonnen);
@@ -134,7 +160,8 @@ TEST_F(Oeffnen, OffeneZelleErneutOeffnenAendertNichts) {
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.was);
-        spiel.ZelleOeffnen(fall.spalte, fall.zeile);
+        const TZugErgebnis ergebnis = spiel.ZelleOeffnen(fall.spalte, fall.zeile);
+        EXPECT_FALSE(ergebnis.Verloren) << "eine offene Mine geht nicht zweimal hoch";
         EXPECT_EQ(SpielstandVon(spiel), vorher);
     }
 }

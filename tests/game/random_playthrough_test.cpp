@@ -98,7 +98,7 @@ public:
                 !fehler.empty()) {
                 return Melden(zug, schritt, fehler);
             }
-            if (spiel_.Verloren) {
+            if (ergebnis.Verloren) {
                 ++bilanz.verloren;
                 const std::string fehler = VerlustPruefen();
                 return fehler.empty() ? ::testing::AssertionSuccess()
@@ -226,7 +226,8 @@ private:
         if ((ergebnis.Ausgang == Zug::Ignoriert) != ignoriert) {
             return "Ausgang falsch";
         }
-        if (ignoriert && (geaendert || ergebnis.MinenTextNeu || ergebnis.Gewonnen)) {
+        if (ignoriert &&
+            (geaendert || ergebnis.MinenTextNeu || ergebnis.Gewonnen || ergebnis.Verloren)) {
             return "ignorierter Zug hat etwas veraendert";
         }
         const TZelle& neu = spiel_.Zelle(schritt.spalte, schritt.zeile);
@@ -257,7 +258,7 @@ private:
             return "Gewonnen " + std::to_string(ergebnis.Gewonnen) + " passt nicht zum Brett";
         }
         const bool knall = !rechts && !ignoriert && mine_[ziel];
-        if (spiel_.Verloren != knall || bumms != (knall ? 1 : 0)) {
+        if (ergebnis.Verloren != knall || spiel_.Verloren != knall || bumms != (knall ? 1 : 0)) {
             return "Verloren passt nicht zur geoeffneten Mine";
         }
         return {};
