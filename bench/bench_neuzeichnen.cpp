@@ -1,13 +1,11 @@
 // One full repaint of the board: all 256 cells through the window's draw-cell handler into
 // the grid's double buffer, from a board with cells in every state.
 #include <benchmark/benchmark.h>
-#include <QApplication>
 #include <QWindow>
 
+#include "anwendung.h"
 #include "errorguard.h"
 #include "minen.h"
-#include "schriften.h"
-#include "ui_minen.h"
 
 namespace {
 
@@ -43,7 +41,7 @@ void BM_Neuzeichnen(benchmark::State& state) {
     while (!fenster.windowHandle()->isExposed()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     }
-    TDrawGrid& feld = *fenster.Komponenten().MFeld;
+    TDrawGrid& feld = *fenster.findChild<TDrawGrid*>(QStringLiteral("MFeld"));
     for (auto _ : state) {
         feld.repaintNow();
     }
@@ -54,9 +52,7 @@ BENCHMARK(BM_Neuzeichnen)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication app(argc, argv);
-    SchriftenLaden();
+    const TAnwendung anwendung = AnwendungStarten(argc, argv);
     errorguard::setReporter([](const QString& message) { qFatal("%s", qPrintable(message)); });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

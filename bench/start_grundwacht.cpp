@@ -1,21 +1,13 @@
 // The game started as the program starts it, ending after the board's first frame.
-#include <QApplication>
-
-#include "errorguard.h"
+#include "anwendung.h"
 #include "first_frame.h"
 #include "minen.h"
-#include "schriften.h"
-#include "ui_minen.h"
 
 int main(int argc, char* argv[]) {
-    QApplication::setApplicationName(QStringLiteral("grundwacht"));
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication app(argc, argv);
-    errorguard::setTitle(QStringLiteral("Grundwacht"));
-    SchriftenLaden();
+    const TAnwendung anwendung = AnwendungStarten(argc, argv);
     TGrundwart fenster;
     QuitAfterFirstFrame quit;
-    fenster.Komponenten().MFeld->installEventFilter(&quit);
+    fenster.findChild<TDrawGrid*>(QStringLiteral("MFeld"))->installEventFilter(&quit);
     fenster.show();
-    return app.exec();
+    return anwendung.App->exec();
 }

@@ -8,12 +8,13 @@
 
 class QPainter;
 
-// The drawing surface a draw-cell callback paints on: a current brush and font, as the
-// callback leaves them for the next operation. Usable only while its grid paints.
+// What a draw-cell callback paints with: the grid's painter, a current brush and a current
+// font, each kept as the callback leaves it for its next operation. Only the grid makes one,
+// for the cell it is painting, so painting outside a paint cannot be written at all.
 class Canvas {
 public:
-    void begin(QPainter* painter, const QFont& font, QColor fontColor, QColor brushColor);
-    void end() { painter_ = nullptr; }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
 
     void setBrushColor(QColor color) { brushColor_ = color; }
     void setFontName(const QString& name) { font_.setFamily(name); }
@@ -29,9 +30,11 @@ public:
     void draw(int x, int y, const QPixmap& picture);
 
 private:
-    QPainter& painter();
+    friend class TDrawGrid;
+    Canvas(QPainter& painter, const QFont& font, QColor fontColor, QColor brushColor)
+        : painter_(painter), font_(font), fontColor_(fontColor), brushColor_(brushColor) {}
 
-    QPainter* painter_ = nullptr;
+    QPainter& painter_;
     QFont font_;
     QColor fontColor_;
     QColor brushColor_;

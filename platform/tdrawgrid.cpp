@@ -2,45 +2,65 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 
 namespace {
+
 const QColor GridLineColor(192, 192, 192);
-// The classic sunken client edge: shadow and dark shadow outside-in at the top and left,
-// highlight and light face at the bottom and right.
-const QColor EdgeShadow(128, 128, 128);
-const QColor EdgeDarkShadow(64, 64, 64);
-const QColor EdgeHighlight(255, 255, 255);
-const QColor EdgeLight(212, 208, 200);
+
+// The classic sunken client edge, which the panel frame draws from these roles: shadow and
+// dark shadow outside-in at the top and left, highlight and light face at the bottom and right.
+QPalette ClassicEdge(QPalette palette) {
+    palette.setColor(QPalette::Dark, QColor(128, 128, 128));
+    palette.setColor(QPalette::Shadow, QColor(64, 64, 64));
+    palette.setColor(QPalette::Light, QColor(255, 255, 255));
+    palette.setColor(QPalette::Midlight, QColor(212, 208, 200));
+    return palette;
+}
+
 }  // namespace
 
-TDrawGrid::TDrawGrid(QWidget* parent) : QWidget(parent) {
+TDrawGrid::TDrawGrid(QWidget* parent) : QFrame(parent) {
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setPalette(ClassicEdge(palette()));
     setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TDrawGrid::setColCount(int count) {
     colCount_ = std::max(count, 0);
-    update();
+    layoutChanged();
 }
 
 void TDrawGrid::setRowCount(int count) {
     rowCount_ = std::max(count, 0);
-    update();
+    layoutChanged();
 }
 
 void TDrawGrid::setDefaultColWidth(int width) {
     colWidth_ = std::max(width, 1);
-    update();
+    layoutChanged();
 }
 
 void TDrawGrid::setDefaultRowHeight(int height) {
     rowHeight_ = std::max(height, 1);
+    layoutChanged();
+}
+
+void TDrawGrid::layoutChanged() {
+    updateGeometry();
     update();
 }
 
 void TDrawGrid::setColor(QColor color) {
     color_ = color;
     update();
+}
+
+QSize TDrawGrid::sizeHint() const {
+    const int width = std::max(colCount_ * (colWidth_ + GridLineWidth) - GridLineWidth, 0);
+    const int height = std::max(rowCount_ * (rowHeight_ + GridLineWidth) - GridLineWidth, 0);
+    return QSize(width, height) + QSize(2 * frameWidth(), 2 * frameWidth());
 }
 
 void TDrawGrid::setSelection(const GridRect& selection) {
@@ -54,7 +74,7 @@ void TDrawGrid::setSelection(const GridRect& selection) {
 QPoint TDrawGrid::cellAt(QPoint client) const {
     const int col = client.x() < 0 ? -1 : client.x() / (colWidth_ + GridLineWidth);
     const int row = client.y() < 0 ? -1 : client.y() / (rowHeight_ + GridLineWidth);
-    const QSize size = clientSize();
+    const QSize size = contentsRect().size();
     if (col < 0 || row < 0 || col >= colCount_ || row >= rowCount_ || client.x() >= size.width() ||
         client.y() >= size.height()) {
         return {-1, -1};
@@ -67,12 +87,8 @@ QRect TDrawGrid::cellRect(int col, int row) const {
             rowHeight_};
 }
 
-QSize TDrawGrid::clientSize() const {
-    return {std::max(width() - 2 * FrameWidth, 0), std::max(height() - 2 * FrameWidth, 0)};
-}
-
 QImage TDrawGrid::paintToImage() {
-    QImage image(clientSize(), QImage::Format_RGB32);
+    QImage image(contentsRect().size(), QImage::Format_RGB32);
     image.fill(color_);
     QPainter painter(&image);
     paintClient(painter);
@@ -81,11 +97,11 @@ QImage TDrawGrid::paintToImage() {
 
 void TDrawGrid::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paintFrame(painter);
-    const QRect client(QPoint(0, 0), clientSize());
-    painter.translate(FrameWidth, FrameWidth);
-    painter.setClipRect(client);
-    painter.fillRect(client, color_);
+    drawFrame(&painter);
+    const QRect client = contentsRect();
+    painter.translate(client.topLeft());
+    painter.setClipRect(QRect(QPoint(0, 0), client.size()));
+    painter.fillRect(QRect(QPoint(0, 0), client.size()), color_);
     paintClient(painter);
 }
 
@@ -113,9 +129,8 @@ void TDrawGrid::paintCell(QPainter& painter, int col, int row, const GridRect& s
 
     painter.fillRect(rect, brush);
     if (onDrawCell_) {
-        canvas_.begin(&painter, font(), text, brush);
-        onDrawCell_(col, row, rect, state);
-        canvas_.end();
+        Canvas canvas(painter, font(), text, brush);
+        onDrawCell_(canvas, col, row, rect, state);
     }
     if (state.focused) {
         painter.save();
@@ -139,19 +154,6 @@ void TDrawGrid::paintGridLines(QPainter& painter) {
     }
 }
 
-void TDrawGrid::paintFrame(QPainter& painter) {
-    const int w = width();
-    const int h = height();
-    painter.fillRect(0, 0, w, 1, EdgeShadow);
-    painter.fillRect(0, 0, 1, h, EdgeShadow);
-    painter.fillRect(1, 1, w - 2, 1, EdgeDarkShadow);
-    painter.fillRect(1, 1, 1, h - 2, EdgeDarkShadow);
-    painter.fillRect(0, h - 1, w, 1, EdgeHighlight);
-    painter.fillRect(w - 1, 0, 1, h, EdgeHighlight);
-    painter.fillRect(1, h - 2, w - 2, 1, EdgeLight);
-    painter.fillRect(w - 2, 1, 1, h - 2, EdgeLight);
-}
-
 void TDrawGrid::mousePressEvent(QMouseEvent* event) {
     press(event);
 }
@@ -166,7 +168,13 @@ void TDrawGrid::press(QMouseEvent* event) {
     if (button != Qt::LeftButton && button != Qt::MiddleButton && button != Qt::RightButton) {
         return;
     }
-    const QPoint client = event->position().toPoint() - QPoint(FrameWidth, FrameWidth);
+    // Under fractional scaling a position falls between pixels: the pixel it lies in is the one
+    // it floors to, so a grid line keeps belonging to the cell left of or above it.
+    const QPoint at(qFloor(event->position().x()), qFloor(event->position().y()));
+    if (!contentsRect().contains(at)) {
+        return;
+    }
+    const QPoint client = at - contentsRect().topLeft();
     setFocus(Qt::MouseFocusReason);
     if (button == Qt::LeftButton) {
         const QPoint cell = cellAt(client);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QFrame>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
-#include <QWidget>
 #include <functional>
 
 #include "canvas.h"
@@ -27,23 +27,29 @@ struct CellState {
 };
 
 // A grid of equal cells that the owner paints one by one. Cells are laid out at a pitch of
-// cell size plus one grid line, inside a sunken two-pixel frame. For every cell the grid fills
-// the cell with its colour (or the highlight if selected), calls the draw-cell callback, then
-// draws a focus frame round the focused current cell. A press first takes the keyboard focus,
-// makes the cell under a left press current, then calls the mouse-down callback with the
-// position in client coordinates (inside the frame). A disabled grid paints the same and
-// takes no presses. Painting is double buffered: Qt paints every widget into its window's
-// off-screen backing store, pre-filled here with the grid's colour, and copies it to the screen
-// in one go, so the full repaint after every move does not flicker.
-class TDrawGrid : public QWidget {
+// cell size plus one grid line, inside a sunken two-pixel panel frame; the frame is not part of
+// the grid's client area. For every cell the grid fills the cell with its colour (or the
+// highlight if selected), hands the draw-cell callback a canvas for it, then draws a focus
+// frame round the focused current cell. A press inside the client area first takes the
+// keyboard focus, makes the cell under a left press current, then calls the mouse-down callback
+// with the position in client coordinates. A press on the frame is no press on the grid. A
+// disabled grid paints the same and takes no presses. Qt paints every widget into its window's
+// off-screen backing store and copies it to the screen in one go, so the full repaint after
+// every move does not flicker.
+class TDrawGrid : public QFrame {
     Q_OBJECT
+    Q_PROPERTY(int colCount READ colCount WRITE setColCount)
+    Q_PROPERTY(int rowCount READ rowCount WRITE setRowCount)
+    Q_PROPERTY(int defaultColWidth READ defaultColWidth WRITE setDefaultColWidth)
+    Q_PROPERTY(int defaultRowHeight READ defaultRowHeight WRITE setDefaultRowHeight)
+    Q_PROPERTY(QColor color READ color WRITE setColor)
 
 public:
-    using DrawCell = std::function<void(int col, int row, const QRect& rect, CellState state)>;
+    using DrawCell =
+        std::function<void(Canvas& canvas, int col, int row, const QRect& rect, CellState state)>;
     using MouseDown =
         std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)>;
 
-    static constexpr int FrameWidth = 2;
     static constexpr int GridLineWidth = 1;
 
     explicit TDrawGrid(QWidget* parent = nullptr);
@@ -59,6 +65,11 @@ public:
     void setColor(QColor color);
     QColor color() const { return color_; }
 
+    // Every cell with the lines between them and the frame round them; the line after the
+    // last column and row would fall outside and is left out.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
     // Setting the selection it already has repaints nothing.
     void setSelection(const GridRect& selection);
     GridRect selection() const { return selection_; }
@@ -66,13 +77,13 @@ public:
     // The cell under a point in client coordinates, (-1, -1) off the cells. A grid-line
     // pixel belongs to the cell left of it or above it.
     QPoint cellAt(QPoint client) const;
+    // A cell's rectangle in client coordinates.
     QRect cellRect(int col, int row) const;
     // Paints every cell now, before returning.
     void repaintNow() { repaint(); }
     // The client area as the next paint would show it, for checking and measuring.
     QImage paintToImage();
 
-    Canvas& canvas() { return canvas_; }
     void setOnDrawCell(DrawCell callback) { onDrawCell_ = std::move(callback); }
     void setOnMouseDown(MouseDown callback) { onMouseDown_ = std::move(callback); }
 
@@ -82,12 +93,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    QSize clientSize() const;
     void paintClient(QPainter& painter);
     void paintCell(QPainter& painter, int col, int row, const GridRect& selection);
     void paintGridLines(QPainter& painter);
-    void paintFrame(QPainter& painter);
     void press(QMouseEvent* event);
+    void layoutChanged();
 
     int colCount_ = 5;
     int rowCount_ = 5;
@@ -95,7 +105,6 @@ private:
     int rowHeight_ = 24;
     QColor color_ = Qt::white;
     GridRect selection_;
-    Canvas canvas_;
     DrawCell onDrawCell_;
     MouseDown onMouseDown_;
 };

@@ -1,36 +1,18 @@
-#include <QApplication>
-#include <QFileInfo>
 #include <cstdio>
 
+#include "anwendung.h"
 #include "displaycheck.h"
-#include "errorguard.h"
 #include "minen.h"
-#include "schriften.h"
-
-namespace {
-
-// The window's class, which desktops show for the taskbar entry: the program file's name up
-// to its first dot, its first character as stored and every later letter in lower case.
-QString KlassenName(const char* programm) {
-    const QString datei = QFileInfo(QString::fromLocal8Bit(programm)).fileName();
-    const QString name = datei.section(QLatin1Char('.'), 0, 0);
-    return name.left(1) + name.mid(1).toLower();
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     displaycheck::requireDisplay("grundwacht");
-    QApplication::setApplicationName(KlassenName(argv[0]));
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication app(argc, argv);
+    const TAnwendung anwendung = AnwendungStarten(argc, argv);
     displaycheck::applicationStarted();
-    errorguard::setTitle(QStringLiteral("Grundwacht"));
 
-    for (const QString& datei : SchriftenLaden()) {
+    for (const QString& datei : anwendung.FehlendeSchriften) {
         std::fprintf(stderr, "grundwacht: Schrift fehlt: %s\n", qPrintable(datei));
     }
     TGrundwart fenster;
     fenster.show();
-    return app.exec();
+    return anwendung.App->exec();
 }

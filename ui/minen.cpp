@@ -10,10 +10,6 @@ using errorguard::guarded;
 
 namespace {
 
-// Each cell takes its 30 pixels plus a grid line; the sunken frame adds 2 on each side,
-// less the line after the last cell, which falls outside.
-constexpr int ZellenRaster = 31;
-constexpr int GitterZugabe = 3;
 constexpr QPoint FensterPosition(477, 81);
 
 std::unique_ptr<RandomSource> ZufallVonDerUhr() {
@@ -25,9 +21,9 @@ std::unique_ptr<RandomSource> ZufallVonDerUhr() {
 }  // namespace
 
 TGrundwart::TGrundwart(std::unique_ptr<RandomSource> zufall, QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::Grundwart>()), Zufall(std::move(zufall)) {
+    : QMainWindow(parent), ui_(std::make_unique<Ui::Grundwart>()), zufall_(std::move(zufall)) {
     Q_INIT_RESOURCE(grundwacht);
-    ui->setupUi(this);
+    ui_->setupUi(this);
     // The design's position is lost on the way through uic, which keeps only a window's size.
     move(FensterPosition);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -35,10 +31,10 @@ TGrundwart::TGrundwart(std::unique_ptr<RandomSource> zufall, QWidget* parent)
     Uhr.setInterval(1000);
     Uhr.setTimerType(Qt::PreciseTimer);
     connect(&Uhr, &QTimer::timeout, this, &TGrundwart::UhrTimer);
-    connect(ui->NeuesSpiel1, &QAction::triggered, this, &TGrundwart::StartClick);
-    ui->MFeld->setOnDrawCell(
-        [this](int col, int row, const QRect& rect, CellState) { MFeldDrawCell(col, row, rect); });
-    ui->MFeld->setOnMouseDown([this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+    connect(ui_->NeuesSpiel1, &QAction::triggered, this, &TGrundwart::StartClick);
+    ui_->MFeld->setOnDrawCell([this](Canvas& canvas, int col, int row, const QRect& rect,
+                                     CellState) { MFeldDrawCell(col, row, rect, canvas); });
+    ui_->MFeld->setOnMouseDown([this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
         MFeldMouseDown(button, x, y);
     });
     guarded([this] { FormCreate(); });
@@ -47,8 +43,8 @@ TGrundwart::TGrundwart(std::unique_ptr<RandomSource> zufall, QWidget* parent)
 TGrundwart::~TGrundwart() = default;
 
 void TGrundwart::FormCreate() {
-    if (!Zufall) {
-        Zufall = ZufallVonDerUhr();
+    if (!zufall_) {
+        zufall_ = ZufallVonDerUhr();
     }
     Spiel.MinenZahl = TSpiel::Minen;
     WahlPopupClick();
@@ -57,50 +53,49 @@ void TGrundwart::FormCreate() {
 void TGrundwart::WahlPopupClick() {
     Uhr.stop();
     Spiel.BrettEinrichten();
-    TDrawGrid& feld = *ui->MFeld;
+    TDrawGrid& feld = *ui_->MFeld;
     feld.setColCount(Spiel.MaxSpalte + 1);
     feld.setRowCount(Spiel.MaxZeile + 1);
-    feld.resize(feld.colCount() * ZellenRaster + GitterZugabe,
-                feld.rowCount() * ZellenRaster + GitterZugabe);
+    feld.resize(feld.sizeHint());
 
     // Outer sizes, frame, caption and menu bar included; each row or column beyond 9 adds 30.
     const int hoehe = (feld.rowCount() - 9) * 30 + 450;
     const int breite = (feld.colCount() - 9) * 30 + 326;
     setFixedSize(breite - 2 * RahmenBreite, hoehe - 2 * RahmenBreite - TitelHoehe);
 
-    ui->LabelInfo->move(ui->LabelInfo->x(), feld.y() + feld.height() + 14);
-    ui->LabelInfo->resize(feld.width(), ui->LabelInfo->height());
+    ui_->LabelInfo->move(ui_->LabelInfo->x(), feld.y() + feld.height() + 14);
+    ui_->LabelInfo->resize(feld.width(), ui_->LabelInfo->height());
     StartClick();
 }
 
 void TGrundwart::StartClick() {
     guarded([this] {
-        Spiel.NeuesSpiel(*Zufall);
-        ui->LabelInfo->setText(QStringLiteral("Die Grundwacht beginnt!"));
-        ui->MFeld->repaintNow();
-        ui->MFeld->setEnabled(true);
+        Spiel.NeuesSpiel(*zufall_);
+        ui_->LabelInfo->setText(QStringLiteral("Die Grundwacht beginnt!"));
+        ui_->MFeld->repaintNow();
+        ui_->MFeld->setEnabled(true);
         MinenTextSchreiben();
         ZeitTextSchreiben();
     });
 }
 
 void TGrundwart::MinenTextSchreiben() {
-    ui->Label1->setText(QStringLiteral("Minen ") + QString::number(Spiel.MinenRest));
-    ui->Label1->adjustSize();
+    ui_->Label1->setText(QStringLiteral("Minen ") + QString::number(Spiel.MinenRest));
+    ui_->Label1->adjustSize();
 }
 
 void TGrundwart::ZeitTextSchreiben() {
-    ui->Label2->setText(QStringLiteral("Zeit ") + QString::number(Spiel.Sekunden) +
-                        QStringLiteral(" s"));
-    ui->Label2->adjustSize();
+    ui_->Label2->setText(QStringLiteral("Zeit ") + QString::number(Spiel.Sekunden) +
+                         QStringLiteral(" s"));
+    ui_->Label2->adjustSize();
 }
 
 void TGrundwart::AuswahlLoeschen() {
-    ui->MFeld->setSelection(GridRect{});
+    ui_->MFeld->setSelection(GridRect{});
 }
 
 // The bar runs across the top whatever the width, as a top-aligned panel does.
 void TGrundwart::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    ui->StartLeiste->resize(width(), ui->StartLeiste->height());
+    ui_->StartLeiste->resize(width(), ui_->StartLeiste->height());
 }

@@ -15,7 +15,8 @@ class Grundwart;
 // and the menu command into moves of the rules, then shows their outcome. Start-up runs
 // FormCreate -> WahlPopupClick -> StartClick; after that every handler runs on an event:
 // MFeldDrawCell for each cell the grid paints, MFeldMouseDown for a press on the board,
-// UhrTimer once a second while the clock runs, StartClick for "Neues Spiel".
+// UhrTimer once a second while the clock runs, StartClick for "Neues Spiel". Its components
+// carry the names of the window definition, so they can be found by name.
 class TGrundwart : public QMainWindow {
     Q_OBJECT
 
@@ -32,10 +33,9 @@ public:
     // rules act on Spiel, the handlers start and stop Uhr.
     TSpiel Spiel;
     QTimer Uhr;
-    const Ui::Grundwart& Komponenten() const { return *ui; }
 
     void StartClick();
-    void MFeldDrawCell(int ACol, int ARow, const QRect& Rect);
+    void MFeldDrawCell(int ACol, int ARow, const QRect& Rect, Canvas& canvas);
     void MFeldMouseDown(Qt::MouseButton Button, int X, int Y);
     void UhrTimer();
     void AuswahlLoeschen();
@@ -46,13 +46,13 @@ protected:
 private:
     void FormCreate();
     void WahlPopupClick();
-    void ZifferZeichnen(const QRect& Rect, int Wert);
-    void Gewonnen();
-    void Verloren();
+    void ZifferZeichnen(Canvas& canvas, const QRect& Rect, int Wert);
+    void SiegAnzeigen();
+    void VerlustAnzeigen();
     void MinenTextSchreiben();
     void ZeitTextSchreiben();
     void BrettBeenden();
 
-    std::unique_ptr<Ui::Grundwart> ui;
-    std::unique_ptr<RandomSource> Zufall;
+    std::unique_ptr<Ui::Grundwart> ui_;
+    std::unique_ptr<RandomSource> zufall_;
 };

@@ -9,7 +9,7 @@ void TGrundwart::MFeldMouseDown(Qt::MouseButton Button, int X, int Y) {
         if (!Uhr.isActive()) {
             Uhr.start();
         }
-        const QPoint zelle = ui->MFeld->cellAt({X, Y});
+        const QPoint zelle = ui_->MFeld->cellAt({X, Y});
         const int c = zelle.x();
         const int r = zelle.y();
         if (c < 0 || r < 0 || c > Spiel.MaxSpalte || r > Spiel.MaxZeile) {
@@ -24,34 +24,34 @@ void TGrundwart::MFeldMouseDown(Qt::MouseButton Button, int X, int Y) {
             MinenTextSchreiben();
         }
         if (zug.Gewonnen) {
-            Gewonnen();
+            SiegAnzeigen();
             return;
         }
-        ui->MFeld->repaintNow();
-        if (Spiel.Verloren) {
-            Verloren();
+        ui_->MFeld->repaintNow();
+        if (zug.Verloren) {
+            VerlustAnzeigen();
         }
     });
 }
 
-void TGrundwart::Gewonnen() {
+void TGrundwart::SiegAnzeigen() {
     Uhr.stop();
     Spiel.SiegZeigen();
     BrettBeenden();
-    ui->LabelInfo->setText(QStringLiteral("Gewonnen! Alle Minen gefunden."));
+    ui_->LabelInfo->setText(QStringLiteral("Gewonnen! Alle Minen gefunden."));
 }
 
-void TGrundwart::Verloren() {
+void TGrundwart::VerlustAnzeigen() {
     Uhr.stop();
     Spiel.VerlustZeigen();
     BrettBeenden();
-    ui->LabelInfo->setText(QStringLiteral("Leider verloren!"));
+    ui_->LabelInfo->setText(QStringLiteral("Leider verloren!"));
 }
 
 // The finished board stays on view but takes no more presses until a new game.
 void TGrundwart::BrettBeenden() {
-    ui->MFeld->repaintNow();
-    ui->MFeld->setEnabled(false);
+    ui_->MFeld->repaintNow();
+    ui_->MFeld->setEnabled(false);
 }
 
 void TGrundwart::UhrTimer() {

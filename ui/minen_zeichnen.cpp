@@ -27,14 +27,13 @@ constexpr int ZifferOben = 6;
 
 }  // namespace
 
-void TGrundwart::MFeldDrawCell(int ACol, int ARow, const QRect& Rect) {
+void TGrundwart::MFeldDrawCell(int ACol, int ARow, const QRect& Rect, Canvas& canvas) {
     errorguard::guarded([&] {
         AuswahlLoeschen();
         const TZelle& zelle = Spiel.Zelle(ACol, ARow);
-        Canvas& canvas = ui->MFeld->canvas();
         if (!zelle.Offen) {
             canvas.draw(Rect.left(), Rect.top(),
-                        zelle.Markiert ? ui->Fahne->pixmap() : ui->Leer->pixmap());
+                        zelle.Markiert ? ui_->Fahne->pixmap() : ui_->Leer->pixmap());
             return;
         }
         switch (zelle.Wert) {
@@ -43,25 +42,24 @@ void TGrundwart::MFeldDrawCell(int ACol, int ARow, const QRect& Rect) {
                 canvas.fillRect(Rect);
                 break;
             case WertCode::Mine:
-                canvas.draw(Rect.left(), Rect.top(), ui->Mine->pixmap());
+                canvas.draw(Rect.left(), Rect.top(), ui_->Mine->pixmap());
                 break;
             case WertCode::Bumms:
-                canvas.draw(Rect.left(), Rect.top(), ui->Bumms->pixmap());
+                canvas.draw(Rect.left(), Rect.top(), ui_->Bumms->pixmap());
                 break;
             case WertCode::Irrtum:
-                canvas.draw(Rect.left(), Rect.top(), ui->Irrtum->pixmap());
+                canvas.draw(Rect.left(), Rect.top(), ui_->Irrtum->pixmap());
                 break;
             default:
                 // -1, opened by the cascade, keeps the grid's aqua.
                 if (zelle.Wert >= 1 && zelle.Wert <= WertCode::MaxNachbarn) {
-                    ZifferZeichnen(Rect, zelle.Wert);
+                    ZifferZeichnen(canvas, Rect, zelle.Wert);
                 }
         }
     });
 }
 
-void TGrundwart::ZifferZeichnen(const QRect& Rect, int Wert) {
-    Canvas& canvas = ui->MFeld->canvas();
+void TGrundwart::ZifferZeichnen(Canvas& canvas, const QRect& Rect, int Wert) {
     canvas.setFontColor(QColor(ZiffernFarbe[static_cast<std::size_t>(Wert)]));
     canvas.setFontBold(true);
     canvas.setFontName(QStringLiteral("Tahoma"));

@@ -1,5 +1,4 @@
 #include <QProperty>
-#include <QTimerEvent>
 
 #include "fenster_test.h"
 
@@ -15,12 +14,6 @@ protected:
     // Every start and stop of the clock. Qt hands a restarted timer its old id again, so only
     // this shows a restart: it stops and starts.
     int UhrWechsel() const { return wechsel_; }
-
-    // What the running timer does each second, without waiting for it.
-    void Ticken() {
-        QTimerEvent ereignis(w.Uhr.timerId());
-        QCoreApplication::sendEvent(&w.Uhr, &ereignis);
-    }
 
 private:
     int wechsel_ = 0;
@@ -40,12 +33,13 @@ TEST_F(Uhr, TickZaehltBis999UndBeginntWiederBei0) {
         {998, 999, "Zeit 999 s"},
         {999, 0, "Zeit 0 s"},
     };
+    Druecken(Qt::RightButton, 9, 5);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.vorher);
         w.Spiel.Sekunden = f.vorher;
-        w.UhrTimer();
+        Ticken();
         EXPECT_EQ(w.Spiel.Sekunden, f.nachher);
-        EXPECT_EQ(ui.Label2->text().toStdString(), f.text);
+        EXPECT_EQ(Label2.text().toStdString(), f.text);
     }
 }
 
@@ -57,7 +51,7 @@ TEST_F(Uhr, LaufendeUhrZaehltDieSekunden) {
         Ticken();
     }
     EXPECT_EQ(w.Spiel.Sekunden, 3);
-    EXPECT_EQ(ui.Label2->text(), QStringLiteral("Zeit 3 s"));
+    EXPECT_EQ(Label2.text(), QStringLiteral("Zeit 3 s"));
 }
 
 // Any press starts a stopped clock, even one that changes nothing; later presses leave the
@@ -71,7 +65,7 @@ TEST_F(Uhr, ErsterDruckStartetDieUhrSpaetereStartenSieNichtNeu) {
         QPoint widget;
     };
     const Fall faelle[] = {
-        {"auf den Rahmen", Qt::LeftButton, {1, 200}},
+        {"links auf offene Zahl", Qt::LeftButton, ZellMitte(8, 2)},
         {"links auf Fahne", Qt::LeftButton, ZellMitte(7, 0)},
         {"rechts auf offene Zahl", Qt::RightButton, ZellMitte(8, 2)},
         {"Mitte auf verdeckte Zahl", Qt::MiddleButton, ZellMitte(8, 5)},
@@ -98,19 +92,19 @@ TEST_F(Uhr, NeuesSpielMittenImSpielLaesstDieUhrLaufen) {
     Druecken(Qt::RightButton, 9, 5);
     Ticken();
     Ticken();
-    ASSERT_EQ(ui.Label2->text(), QStringLiteral("Zeit 2 s"));
-    ASSERT_EQ(ui.Label1->text(), QStringLiteral("Minen 39"));
+    ASSERT_EQ(Label2.text(), QStringLiteral("Zeit 2 s"));
+    ASSERT_EQ(Label1.text(), QStringLiteral("Minen 39"));
     const int wechsel = UhrWechsel();
 
     NeuesSpiel();
 
-    EXPECT_EQ(ui.Label1->text(), QStringLiteral("Minen 40"));
-    EXPECT_EQ(ui.Label2->text(), QStringLiteral("Zeit 0 s"));
-    EXPECT_EQ(ui.LabelInfo->text(), QStringLiteral("Die Grundwacht beginnt!"));
+    EXPECT_EQ(Label1.text(), QStringLiteral("Minen 40"));
+    EXPECT_EQ(Label2.text(), QStringLiteral("Zeit 0 s"));
+    EXPECT_EQ(LabelInfo.text(), QStringLiteral("Die Grundwacht beginnt!"));
     EXPECT_TRUE(w.Uhr.isActive());
     EXPECT_EQ(UhrWechsel(), wechsel);
     Ticken();
-    EXPECT_EQ(ui.Label2->text(), QStringLiteral("Zeit 1 s"));
+    EXPECT_EQ(Label2.text(), QStringLiteral("Zeit 1 s"));
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ protected:
 
     void Ticks(int anzahl) {
         for (int i = 0; i < anzahl; ++i) {
-            w.UhrTimer();
+            Ticken();
         }
     }
 
@@ -74,9 +74,9 @@ TEST_F(Spielende, MineOeffnenVerliertUndDecktAllesAuf) {
     Druecken(Qt::MiddleButton, 7, 5);
 
     EXPECT_TRUE(w.Spiel.Verloren);
-    EXPECT_EQ(ui.LabelInfo->text(), QStringLiteral("Leider verloren!"));
-    EXPECT_EQ(ui.Label1->text(), QStringLiteral("Minen 38"));
-    EXPECT_EQ(ui.Label2->text(), QStringLiteral("Zeit 3 s"));
+    EXPECT_EQ(LabelInfo.text(), QStringLiteral("Leider verloren!"));
+    EXPECT_EQ(Label1.text(), QStringLiteral("Minen 38"));
+    EXPECT_EQ(Label2.text(), QStringLiteral("Zeit 3 s"));
     EXPECT_EQ(w.Spiel.Sekunden, 3);
     EXPECT_FALSE(feld.isEnabled());
     EXPECT_FALSE(w.Uhr.isActive());
@@ -109,14 +109,14 @@ TEST_F(Spielende, LetzteRichtigeFahneGewinnt) {
     const std::vector<QPoint> minen = Minen();
     ASSERT_EQ(minen.size(), 40u);
     for (const QPoint& m : minen) {
-        ASSERT_EQ(ui.LabelInfo->text(), QStringLiteral("Die Grundwacht beginnt!"));
+        ASSERT_EQ(LabelInfo.text(), QStringLiteral("Die Grundwacht beginnt!"));
         ASSERT_TRUE(feld.isEnabled());
         Druecken(Qt::RightButton, m.x(), m.y());
     }
 
-    EXPECT_EQ(ui.LabelInfo->text(), QStringLiteral("Gewonnen! Alle Minen gefunden."));
-    EXPECT_EQ(ui.Label1->text(), QStringLiteral("Minen 0"));
-    EXPECT_EQ(ui.Label2->text(), QStringLiteral("Zeit 5 s"));
+    EXPECT_EQ(LabelInfo.text(), QStringLiteral("Gewonnen! Alle Minen gefunden."));
+    EXPECT_EQ(Label1.text(), QStringLiteral("Minen 0"));
+    EXPECT_EQ(Label2.text(), QStringLiteral("Zeit 5 s"));
     EXPECT_FALSE(w.Spiel.Verloren);
     EXPECT_FALSE(feld.isEnabled());
     EXPECT_FALSE(w.Uhr.isActive());
@@ -131,14 +131,14 @@ TEST_F(Spielende, KaskadeDieDieLetzteFalscheFahneNimmtGewinnt) {
     for (const QPoint& m : Minen()) {
         Druecken(Qt::RightButton, m.x(), m.y());
     }
-    ASSERT_EQ(ui.LabelInfo->text(), QStringLiteral("Die Grundwacht beginnt!"));
-    ASSERT_EQ(ui.Label1->text(), QStringLiteral("Minen 0"));
+    ASSERT_EQ(LabelInfo.text(), QStringLiteral("Die Grundwacht beginnt!"));
+    ASSERT_EQ(Label1.text(), QStringLiteral("Minen 0"));
     ASSERT_TRUE(feld.isEnabled());
 
     Druecken(Qt::LeftButton, 0, 0);
 
-    EXPECT_EQ(ui.LabelInfo->text(), QStringLiteral("Gewonnen! Alle Minen gefunden."));
-    EXPECT_EQ(ui.Label1->text(), QStringLiteral("Minen 0"));
+    EXPECT_EQ(LabelInfo.text(), QStringLiteral("Gewonnen! Alle Minen gefunden."));
+    EXPECT_EQ(Label1.text(), QStringLiteral("Minen 0"));
     EXPECT_FALSE(feld.isEnabled());
     EXPECT_FALSE(w.Uhr.isActive());
     EXPECT_TRUE(BrettZeigt(Gemalt(), kNachDemSieg));

@@ -54,7 +54,7 @@ TEST_F(Fehlerwache, FehlerImHandlerWirdGemeldetUndDasNaechsteEreignisLaeuft) {
         {"Uhr",
          [this] {
              w.Spiel.Sekunden = INT_MAX;
-             w.UhrTimer();
+             Ticken();
              w.Spiel.Sekunden = 0;
          },
          "Zählerüberlauf: Sekunden 2147483647 + 1"},
@@ -72,13 +72,13 @@ TEST_F(Fehlerwache, FehlerImHandlerWirdGemeldetUndDasNaechsteEreignisLaeuft) {
         EXPECT_EQ(Abholen(), QStringList{QString::fromUtf8(f.meldung)});
 
         const int sekunden = w.Spiel.Sekunden;
-        w.UhrTimer();
+        Ticken();
         EXPECT_EQ(w.Spiel.Sekunden, sekunden + 1);
         Druecken(Qt::RightButton, 9, 0);
         EXPECT_TRUE(w.Spiel.Zelle(9, 0).Markiert);
         Druecken(Qt::RightButton, 9, 0);
         EXPECT_FALSE(w.Spiel.Zelle(9, 0).Markiert);
-        EXPECT_EQ(ui.Label1->text(), QStringLiteral("Minen 40"));
+        EXPECT_EQ(Label1.text(), QStringLiteral("Minen 40"));
         EXPECT_TRUE(Abholen().isEmpty());
     }
 }
@@ -155,7 +155,7 @@ TEST_F(Fehlerwache, OhneEigeneMeldestelleErscheintEinMeldungsfenster) {
 
     Druecken(Qt::RightButton, 12, 4);
     EXPECT_TRUE(w.Spiel.Zelle(12, 4).Markiert);
-    EXPECT_EQ(ui.Label1->text(), QStringLiteral("Minen 39"));
+    EXPECT_EQ(Label1.text(), QStringLiteral("Minen 39"));
 }
 
 }  // namespace

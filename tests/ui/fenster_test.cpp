@@ -4,8 +4,10 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
 #include <QRgb>
 #include <QScreen>
+#include <QTimerEvent>
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -31,8 +33,8 @@ constexpr std::array<QRgb, 9> ZiffernFarbe = {
     qRgb(128, 128, 128),  // 8 grey
 };
 
-std::string Text(const QLabel* label) {
-    return label->text().toStdString();
+std::string Text(const QLabel& label) {
+    return label.text().toStdString();
 }
 
 std::string Farbe(QRgb farbe) {
@@ -52,91 +54,43 @@ std::string Farbe(QRgb farbe) {
     return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult WieBild(const QImage& bild, QPoint ecke, const QString& pfad) {
-    const QImage vorlage = BildAusRessource(pfad);
+::testing::AssertionResult WieVorlage(const QImage& bild, QPoint ecke, const QImage& vorlage,
+                                      const std::string& name) {
     for (int y = 0; y < Zelle; ++y) {
         for (int x = 0; x < Zelle; ++x) {
             const QRgb p = bild.pixel(ecke + QPoint(x, y));
             const QRgb soll = vorlage.pixel(x, y);
             if (p != soll) {
                 return ::testing::AssertionFailure()
-                       << "nicht " << pfad.toStdString() << ": Pixel (" << x << ", " << y
-                       << ") ist " << Farbe(p) << " statt " << Farbe(soll);
+                       << "nicht " << name << ": Pixel (" << x << ", " << y << ") ist " << Farbe(p)
+                       << " statt " << Farbe(soll);
             }
         }
     }
     return ::testing::AssertionSuccess();
 }
 
-// How far a pixel lies from the digit colour on the way from the aqua ground, 0..1, or -1
-// when it is no blend of the two: antialiased edges mix only the ink with the ground.
-double Deckung(QRgb p, QRgb ziffer) {
-    const int grund[] = {qRed(Aqua), qGreen(Aqua), qBlue(Aqua)};
-    const int tinte[] = {qRed(ziffer), qGreen(ziffer), qBlue(ziffer)};
-    const int ist[] = {qRed(p), qGreen(p), qBlue(p)};
-    double deckung = 0;
-    for (int k = 0; k < 3; ++k) {
-        if (tinte[k] != grund[k]) {
-            deckung = std::max(deckung, double(ist[k] - grund[k]) / (tinte[k] - grund[k]));
-        }
-    }
-    for (int k = 0; k < 3; ++k) {
-        if (std::abs(ist[k] - (grund[k] + deckung * (tinte[k] - grund[k]))) > 3) {
-            return -1;
-        }
-    }
-    return deckung;
+::testing::AssertionResult WieBild(const QImage& bild, QPoint ecke, const QString& pfad) {
+    return WieVorlage(bild, ecke, BildAusRessource(pfad), pfad.toStdString());
 }
 
-// A digit: aqua everywhere but in its text cell, which starts 8 right and 6 down of the
-// cell's corner; there the ink in the digit's colour, blended into aqua at its edges.
-::testing::AssertionResult WieZiffer(const QImage& bild, QPoint ecke, int ziffer) {
-    if (ziffer == 6) {
-        return Einfarbig(bild, ecke, Aqua);
-    }
+// A digit cell as the paint steps make it, drawn here on their own: the aqua fill, then the
+// digit in Tahoma bold 16 px in its colour, on an opaque aqua text cell whose top-left corner
+// lies 8 right and 6 down of the cell's.
+QImage ZifferVorlage(int ziffer) {
+    QImage vorlage(Zelle, Zelle, QImage::Format_RGB32);
+    vorlage.fill(Aqua);
     QFont schrift(QStringLiteral("Tahoma"));
     schrift.setPixelSize(16);
     schrift.setBold(true);
     const QFontMetrics metrik(schrift);
-    const QRect textzelle(8, 6, metrik.horizontalAdvance(QString::number(ziffer)), metrik.height());
-    const QRgb farbe = ZiffernFarbe[static_cast<std::size_t>(ziffer)];
-    int tintenpixel = 0;
-    double volle = 0;
-    QRect tinte;
-    for (int y = 0; y < Zelle; ++y) {
-        for (int x = 0; x < Zelle; ++x) {
-            const QRgb p = bild.pixel(ecke + QPoint(x, y));
-            if (p == Aqua) {
-                continue;
-            }
-            if (!textzelle.contains(x, y)) {
-                return ::testing::AssertionFailure()
-                       << "Ziffer " << ziffer << ": Pixel (" << x << ", " << y << ") ist "
-                       << Farbe(p) << " außerhalb der Textzelle";
-            }
-            const double deckung = Deckung(p, farbe);
-            if (deckung < 0) {
-                return ::testing::AssertionFailure()
-                       << "Ziffer " << ziffer << ": Pixel (" << x << ", " << y << ") ist "
-                       << Farbe(p) << ", keine Mischung aus Aqua und " << Farbe(farbe);
-            }
-            volle = std::max(volle, deckung);
-            tinte |= QRect(x, y, 1, 1);
-            ++tintenpixel;
-        }
-    }
-    // A bold 16-pixel digit has dozens of ink pixels, some of them in the full colour.
-    if (tintenpixel < 20 || volle < 0.95) {
-        return ::testing::AssertionFailure() << "Ziffer " << ziffer << ": " << tintenpixel
-                                             << " Tintenpixel, höchstens " << volle << " deckend";
-    }
-    // The glyph starts right at its text cell; one drawn a few pixels further in would
-    // still fit inside it.
-    if (tinte.left() > textzelle.left() + 2 || tinte.top() > textzelle.top() + 2) {
-        return ::testing::AssertionFailure() << "Ziffer " << ziffer << " beginnt erst bei ("
-                                             << tinte.left() << ", " << tinte.top() << ")";
-    }
-    return ::testing::AssertionSuccess();
+    const QString text = QString::number(ziffer);
+    QPainter maler(&vorlage);
+    maler.fillRect(QRect(8, 6, metrik.horizontalAdvance(text), metrik.height()), QColor(Aqua));
+    maler.setFont(schrift);
+    maler.setPen(QColor(ZiffernFarbe[static_cast<std::size_t>(ziffer)]));
+    maler.drawText(8, 6 + metrik.ascent(), text);
+    return vorlage;
 }
 
 }  // namespace
@@ -156,20 +110,17 @@ void EreignisseAbarbeiten() {
     QCoreApplication::processEvents();
 }
 
-QPoint AusKlient(QPoint klient) {
-    return klient + QPoint(TDrawGrid::FrameWidth, TDrawGrid::FrameWidth);
-}
-
-QPoint ZellMitte(int spalte, int zeile) {
-    return AusKlient({spalte * Raster + Zelle / 2, zeile * Raster + Zelle / 2});
+QPoint FensterTest::ZellMitte(int spalte, int zeile) const {
+    return AusKlient(feld.cellRect(spalte, zeile).topLeft() + QPoint(Zelle / 2, Zelle / 2));
 }
 
 QImage BildAusRessource(const QString& pfad) {
     return QImage(pfad).convertToFormat(QImage::Format_RGB32);
 }
 
-::testing::AssertionResult ZelleZeigt(const QImage& bild, int spalte, int zeile, char ansicht) {
-    const QPoint ecke(spalte * Raster, zeile * Raster);
+::testing::AssertionResult FensterTest::ZelleZeigt(const QImage& bild, int spalte, int zeile,
+                                                   char ansicht) const {
+    const QPoint ecke = feld.cellRect(spalte, zeile).topLeft();
     switch (ansicht) {
         case '.':
             return WieBild(bild, ecke, QStringLiteral(":/bilder/leer.xpm"));
@@ -187,13 +138,15 @@ QImage BildAusRessource(const QString& pfad) {
             return Einfarbig(bild, ecke, Aqua);
         default:
             if (ansicht >= '1' && ansicht <= '8') {
-                return WieZiffer(bild, ecke, ansicht - '0');
+                return WieVorlage(bild, ecke, ZifferVorlage(ansicht - '0'),
+                                  std::string("Ziffer ") + ansicht);
             }
             return ::testing::AssertionFailure() << "unbekannte Ansicht '" << ansicht << "'";
     }
 }
 
-::testing::AssertionResult BrettZeigt(const QImage& bild, std::string_view ansichten) {
+::testing::AssertionResult FensterTest::BrettZeigt(const QImage& bild,
+                                                   std::string_view ansichten) const {
     const std::string text = BildText(ansichten);
     std::vector<std::string_view> zeilen;
     for (std::size_t anfang = 0; anfang < text.size();) {
@@ -271,26 +224,27 @@ void FensterTest::DrueckenBei(Qt::MouseButton taste, QPoint punkt, Qt::KeyboardM
 }
 
 FensterStand FensterTest::Stand() {
-    return {SpielstandVon(w.Spiel), Text(ui.Label1),  Text(ui.Label2),
-            Text(ui.LabelInfo),     feld.isEnabled(), feld.selection()};
+    return {SpielstandVon(w.Spiel), Text(Label1),     Text(Label2),
+            Text(LabelInfo),        feld.isEnabled(), feld.selection()};
 }
 
 QImage FensterTest::Gezeigt() {
-    const int rahmen = TDrawGrid::FrameWidth;
-    return feld.grab()
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32)
-        .copy(rahmen, rahmen, feld.width() - 2 * rahmen, feld.height() - 2 * rahmen);
+    return feld.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(feld.contentsRect());
 }
 
 QImage FensterTest::Bildschirm() {
-    const int rahmen = TDrawGrid::FrameWidth;
-    const QPoint ecke = feld.mapTo(&w, QPoint(rahmen, rahmen));
+    const QRect klient = feld.contentsRect();
+    const QPoint ecke = feld.mapTo(&w, klient.topLeft());
     return w.screen()
-        ->grabWindow(w.winId(), ecke.x(), ecke.y(), feld.width() - 2 * rahmen,
-                     feld.height() - 2 * rahmen)
+        ->grabWindow(w.winId(), ecke.x(), ecke.y(), klient.width(), klient.height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
+}
+
+void FensterTest::Ticken() {
+    ASSERT_TRUE(w.Uhr.isActive()) << "die Uhr steht";
+    QTimerEvent ereignis(w.Uhr.timerId());
+    QCoreApplication::sendEvent(&w.Uhr, &ereignis);
 }
 
 std::vector<QPoint> FensterTest::Minen() {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QImage>
+#include <QLabel>
 #include <QObject>
 #include <QPoint>
 #include <QString>
@@ -10,6 +12,7 @@
 #include <QtTest/QTest>
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +20,6 @@
 #include "brett_aus_bild.h"
 #include "minen.h"
 #include "spielstand.h"
-#include "ui_minen.h"
 
 // What the error guard reported; main() installs FehlerMerken as its reporter.
 QStringList& GemeldeteFehler();
@@ -25,21 +27,8 @@ void FehlerMerken(const QString& meldung);
 // Runs what is queued, the error guard's reports among them: they arrive after the event.
 void EreignisseAbarbeiten();
 
-// The board's layout in the grid's client coordinates: 30-pixel cells and a grid line.
-constexpr int Raster = 31;
 constexpr int Seite = 16;
 
-// Grid widget coordinates of a client point: the sunken frame lies around the client area.
-QPoint AusKlient(QPoint klient);
-QPoint ZellMitte(int spalte, int zeile);
-
-// How a painted cell looks, in the characters of BildAusBrett where they agree:
-//   .  covered (Leer)     F  flag (Fahne)        m  mine (Mine)       x  opened mine (Bumms)
-//   !  wrong flag (Irrtum)  0  silver, a disclosed empty   -  aqua   1..8  digit in its colour
-// A 6 is aqua on aqua and looks exactly like '-'.
-::testing::AssertionResult ZelleZeigt(const QImage& bild, int spalte, int zeile, char ansicht);
-// Every cell of a painted board against a picture of 16 rows of 16 such characters.
-::testing::AssertionResult BrettZeigt(const QImage& bild, std::string_view ansichten);
 // A picture of the whole board in one look, and one cell of such a picture.
 std::string LauterZellen(char ansicht);
 char& AnsichtBei(std::string& ansichten, int spalte, int zeile);
@@ -96,6 +85,16 @@ private:
     int anzahl_ = 0;
 };
 
+// The window's component of that name, as the window definition names it.
+template <typename Komponente>
+Komponente& KomponenteVon(QWidget& fenster, const char* name) {
+    auto* komponente = fenster.findChild<Komponente*>(QString::fromLatin1(name));
+    if (komponente == nullptr) {
+        throw std::logic_error(std::string("keine Komponente ") + name);
+    }
+    return *komponente;
+}
+
 // A shown window on a fixed deal. Every test ends without an error having reached the guard.
 class FensterTest : public ::testing::Test {
 protected:
@@ -112,7 +111,9 @@ protected:
     void Druecken(Qt::MouseButton taste, int spalte, int zeile, Qt::KeyboardModifiers mods = {});
     // QTest takes the point (0, 0) for "the widget's centre": use (0, 1) for the corner.
     void DrueckenBei(Qt::MouseButton taste, QPoint punkt, Qt::KeyboardModifiers mods = {});
-    void NeuesSpiel() { ui.NeuesSpiel1->trigger(); }
+    void NeuesSpiel() { NeuesSpiel1.trigger(); }
+    // One second of the running clock, as its timer delivers it, without waiting for it.
+    void Ticken();
     FensterStand Stand();
     QImage Gemalt() { return feld.paintToImage(); }
     // What the widget itself paints inside its frame.
@@ -122,7 +123,25 @@ protected:
     // Every mine of the board, flagged or not, in reading order.
     std::vector<QPoint> Minen();
 
+    // Grid widget coordinates of a client point: the sunken frame lies around the client area.
+    QPoint AusKlient(QPoint klient) const { return klient + feld.contentsRect().topLeft(); }
+    QPoint ZellMitte(int spalte, int zeile) const;
+
+    // How a painted cell looks, in the characters of BildAusBrett where they agree:
+    //   .  covered (Leer)     F  flag (Fahne)       m  mine (Mine)       x  opened mine (Bumms)
+    //   !  wrong flag (Irrtum)  0  silver, a disclosed empty   -  aqua   1..8  digit in its colour
+    // A 6 is aqua on aqua and looks exactly like '-'.
+    ::testing::AssertionResult ZelleZeigt(const QImage& bild, int spalte, int zeile,
+                                          char ansicht) const;
+    // Every cell of a painted board against a picture of 16 rows of 16 such characters.
+    ::testing::AssertionResult BrettZeigt(const QImage& bild, std::string_view ansichten) const;
+
     TGrundwart w{std::make_unique<SeededRandom>(20240611)};
-    const Ui::Grundwart& ui = w.Komponenten();
-    TDrawGrid& feld = *ui.MFeld;
+    TDrawGrid& feld = KomponenteVon<TDrawGrid>(w, "MFeld");
+    QLabel& Label1 = KomponenteVon<QLabel>(w, "Label1");
+    QLabel& Label2 = KomponenteVon<QLabel>(w, "Label2");
+    QLabel& LabelInfo = KomponenteVon<QLabel>(w, "LabelInfo");
+    QAction& NeuesSpiel1 = KomponenteVon<QAction>(w, "NeuesSpiel1");
+    // The board's pitch in the grid's client coordinates: a cell and its grid line.
+    const int Raster = feld.cellRect(1, 1).left();
 };

@@ -43,13 +43,13 @@ TEST_F(Minenzaehler, MehrFahnenAlsMinenZeigenMinen0) {
         {"und die 42.", {12, 5}, "Minen 0", -2},
         {"eine weniger", {12, 5}, "Minen 0", -1},
     };
-    EXPECT_EQ(ui.Label1->text(), QStringLiteral("Minen 0"));
+    EXPECT_EQ(Label1.text(), QStringLiteral("Minen 0"));
     for (const Schritt& s : schritte) {
         SCOPED_TRACE(s.name);
         Druecken(Qt::RightButton, s.zelle.x(), s.zelle.y());
-        EXPECT_EQ(ui.Label1->text().toStdString(), s.minen);
+        EXPECT_EQ(Label1.text().toStdString(), s.minen);
         EXPECT_EQ(w.Spiel.MinenRest, s.rest);
-        EXPECT_EQ(ui.LabelInfo->text(), QStringLiteral("Die Grundwacht beginnt!"));
+        EXPECT_EQ(LabelInfo.text(), QStringLiteral("Die Grundwacht beginnt!"));
         EXPECT_TRUE(feld.isEnabled());
     }
 }
@@ -81,11 +81,11 @@ TEST_F(Minenzaehler, KaskadeUeberFahnenSchreibtDenZaehlerNeu) {
         for (const QPoint& p : f.fahnen) {
             Druecken(Qt::RightButton, p.x(), p.y());
         }
-        ASSERT_EQ(ui.Label1->text().toStdString(), f.vorher);
+        ASSERT_EQ(Label1.text().toStdString(), f.vorher);
 
         Druecken(Qt::LeftButton, 0, 0);
 
-        EXPECT_EQ(ui.Label1->text().toStdString(), f.nachher);
+        EXPECT_EQ(Label1.text().toStdString(), f.nachher);
         EXPECT_FALSE(w.Spiel.Zelle(3, 3).Markiert);
         EXPECT_TRUE(w.Spiel.Zelle(3, 3).Offen);
         EXPECT_TRUE(w.Spiel.Zelle(12, 3).Markiert);

@@ -35,8 +35,9 @@ constexpr const char* kMinenInDerMitte = R"(
 )";
 
 // Which cell a point belongs to decides every move: a grid line counts to the cell left of
-// or above it, the frame and the missing line after the last cell to none. A press off the
-// cells does nothing but start the clock; every press empties the selection first.
+// or above it. The sunken frame, where the missing line after the last cell would lie too, is
+// no part of the board: a press there is no press at all, it neither starts the clock nor
+// empties the selection. Every press on the board empties the selection first.
 TEST_F(Maus, DruckTrifftDieZelleUnterDemPunkt) {
     struct Fall {
         const char* name;
@@ -73,13 +74,14 @@ TEST_F(Maus, DruckTrifftDieZelleUnterDemPunkt) {
 
             DrueckenBei(taste, f.widget);
 
+            if (f.zelle == keine) {
+                EXPECT_FALSE(w.Uhr.isActive());
+                EXPECT_EQ(Stand(), vorher);
+                continue;
+            }
             EXPECT_TRUE(w.Uhr.isActive());
             EXPECT_EQ(feld.selection(), GridRect{});
-            if (f.zelle == keine) {
-                FensterStand erwartet = vorher;
-                erwartet.auswahl = GridRect{};
-                EXPECT_EQ(Stand(), erwartet);
-            } else if (taste == Qt::RightButton) {
+            if (taste == Qt::RightButton) {
                 std::string bild = vorher.spiel.bild;
                 char& zeichen = AnsichtBei(bild, f.zelle.x(), f.zelle.y());
                 zeichen = zeichen == '*' ? 'F' : 'f';
@@ -122,7 +124,7 @@ TEST_F(Maus, TastenUndUmschalterWirkenWieVorgesehen) {
             Druecken(f.taste, 8, 4, mods);
 
             EXPECT_EQ(BildAusBrett(w.Spiel), bild);
-            EXPECT_EQ(ui.Label1->text().toStdString(), f.minen);
+            EXPECT_EQ(Label1.text().toStdString(), f.minen);
         }
     }
 }
@@ -212,6 +214,7 @@ TEST_F(Maus, AndereEingabenAendernNichts) {
              QTest::mouseClick(&feld, Qt::ForwardButton, {}, ZellMitte(9, 5));
          },
          false},
+        // Pressed on the frame, where a press does nothing, then dragged over the cells.
         {"Bewegen mit gedrückter Taste",
          [this] {
              QTest::mousePress(&feld, Qt::LeftButton, {}, {1, 1});
@@ -222,7 +225,7 @@ TEST_F(Maus, AndereEingabenAendernNichts) {
              QTest::mouseMove(&feld, ZellMitte(9, 5));
              QTest::mouseRelease(&feld, Qt::RightButton, {}, ZellMitte(9, 5));
          },
-         true},
+         false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

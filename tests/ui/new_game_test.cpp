@@ -41,7 +41,7 @@ TEST_F(NeuesSpielNachDemEnde, GibtNeuUndOeffnetDasFeld) {
         SCOPED_TRACE(f.name);
         Neuanfang(kSpielbrett);
         Druecken(Qt::LeftButton, 0, 0);
-        w.UhrTimer();
+        Ticken();
         f.beenden();
         ASSERT_FALSE(feld.isEnabled());
         ASSERT_FALSE(w.Uhr.isActive());
@@ -51,9 +51,9 @@ TEST_F(NeuesSpielNachDemEnde, GibtNeuUndOeffnetDasFeld) {
 
         EXPECT_TRUE(feld.isEnabled());
         EXPECT_FALSE(w.Uhr.isActive());
-        EXPECT_EQ(ui.Label1->text(), QStringLiteral("Minen 40"));
-        EXPECT_EQ(ui.Label2->text(), QStringLiteral("Zeit 0 s"));
-        EXPECT_EQ(ui.LabelInfo->text(), QStringLiteral("Die Grundwacht beginnt!"));
+        EXPECT_EQ(Label1.text(), QStringLiteral("Minen 40"));
+        EXPECT_EQ(Label2.text(), QStringLiteral("Zeit 0 s"));
+        EXPECT_EQ(LabelInfo.text(), QStringLiteral("Die Grundwacht beginnt!"));
         EXPECT_FALSE(w.Spiel.Verloren);
         EXPECT_EQ(w.Spiel.Sekunden, 0);
         const auto neueMinen = MinenVon(w.Spiel);

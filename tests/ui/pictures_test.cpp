@@ -27,18 +27,27 @@ TEST_F(Bilder, ZellbilderKommenAusDenRessourcen) {
     const QRgb schwarz = qRgb(0, 0, 0);
     const Fall faelle[] = {
         {"Leer",
-         ui.Leer,
+         &KomponenteVon<QLabel>(w, "Leer"),
          ":/bilder/leer.xpm",
          {{{0, 0}, qRgb(255, 255, 255)},
           {{15, 15}, qRgb(0xC1, 0xC1, 0xC1)},
           {{29, 29}, qRgb(0x80, 0x80, 0x80)}}},
-        {"Fahne", ui.Fahne, ":/bilder/fahne.xpm", {{{10, 9}, rot}, {{16, 10}, schwarz}}},
+        {"Fahne",
+         &KomponenteVon<QLabel>(w, "Fahne"),
+         ":/bilder/fahne.xpm",
+         {{{10, 9}, rot}, {{16, 10}, schwarz}}},
         {"Mine",
-         ui.Mine,
+         &KomponenteVon<QLabel>(w, "Mine"),
          ":/bilder/mine.xpm",
          {{{3, 3}, qRgb(192, 192, 192)}, {{15, 15}, schwarz}}},
-        {"Bumms", ui.Bumms, ":/bilder/bumms.xpm", {{{3, 3}, rot}, {{15, 15}, schwarz}}},
-        {"Irrtum", ui.Irrtum, ":/bilder/irrtum.xpm", {{{3, 3}, rot}, {{7, 7}, rot}}},
+        {"Bumms",
+         &KomponenteVon<QLabel>(w, "Bumms"),
+         ":/bilder/bumms.xpm",
+         {{{3, 3}, rot}, {{15, 15}, schwarz}}},
+        {"Irrtum",
+         &KomponenteVon<QLabel>(w, "Irrtum"),
+         ":/bilder/irrtum.xpm",
+         {{{3, 3}, rot}, {{7, 7}, rot}}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

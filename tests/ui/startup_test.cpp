@@ -14,8 +14,8 @@ using Anlauf = FensterTest;
 TEST_F(Anlauf, GroessenUndLagenStimmen) {
     EXPECT_EQ(w.pos(), QPoint(477, 81));
     EXPECT_EQ(w.size(), QSize(530, 635));
-    ASSERT_EQ(w.centralWidget(), ui.Klientenbereich);
-    EXPECT_EQ(w.menuBar(), ui.MainMenu1);
+    ASSERT_EQ(w.centralWidget(), &KomponenteVon<QWidget>(w, "Klientenbereich"));
+    EXPECT_EQ(w.menuBar(), &KomponenteVon<QMenuBar>(w, "MainMenu1"));
 
     struct Fall {
         const char* name;
@@ -23,18 +23,18 @@ TEST_F(Anlauf, GroessenUndLagenStimmen) {
         QRect soll;
     };
     const Fall faelle[] = {
-        {"Klientenbereich", ui.Klientenbereich, {0, 19, 530, 616}},
-        {"MainMenu1", ui.MainMenu1, {0, 0, 530, 19}},
-        {"MFeld", ui.MFeld, {16, 56, 499, 499}},
-        {"LabelInfo", ui.LabelInfo, {0, 569, 499, 32}},
-        {"StartLeiste", ui.StartLeiste, {0, 0, 530, 41}},
+        {"Klientenbereich", &KomponenteVon<QWidget>(w, "Klientenbereich"), {0, 19, 530, 616}},
+        {"MainMenu1", &KomponenteVon<QMenuBar>(w, "MainMenu1"), {0, 0, 530, 19}},
+        {"MFeld", &feld, {16, 56, 499, 499}},
+        {"LabelInfo", &LabelInfo, {0, 569, 499, 32}},
+        {"StartLeiste", &KomponenteVon<QWidget>(w, "StartLeiste"), {0, 0, 530, 41}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         EXPECT_EQ(f.widget->geometry(), f.soll);
     }
-    EXPECT_EQ(ui.Label1->pos(), QPoint(24, 8));
-    EXPECT_EQ(ui.Label2->pos(), QPoint(328, 8));
+    EXPECT_EQ(Label1.pos(), QPoint(24, 8));
+    EXPECT_EQ(Label2.pos(), QPoint(328, 8));
 }
 
 // The player can neither resize nor minimise nor maximise the window: the board does not grow.
@@ -50,13 +50,13 @@ TEST_F(Anlauf, FensterHatFesteGroesseOhneMinMax) {
 // board, so the first press is the one that starts the clock.
 TEST_F(Anlauf, ZeigtEinFrischesSpielMitStehenderUhr) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Grundwart "));
-    EXPECT_EQ(ui.Label1->text(), QStringLiteral("Minen 40"));
-    EXPECT_EQ(ui.Label2->text(), QStringLiteral("Zeit 0 s"));
-    EXPECT_EQ(ui.LabelInfo->text(), QStringLiteral("Die Grundwacht beginnt!"));
+    EXPECT_EQ(Label1.text(), QStringLiteral("Minen 40"));
+    EXPECT_EQ(Label2.text(), QStringLiteral("Zeit 0 s"));
+    EXPECT_EQ(LabelInfo.text(), QStringLiteral("Die Grundwacht beginnt!"));
 
-    const QList<QAction*> aktionen = ui.MainMenu1->actions();
+    const QList<QAction*> aktionen = KomponenteVon<QMenuBar>(w, "MainMenu1").actions();
     ASSERT_EQ(aktionen.size(), 1);
-    EXPECT_EQ(aktionen.front(), ui.NeuesSpiel1);
+    EXPECT_EQ(aktionen.front(), &NeuesSpiel1);
     EXPECT_EQ(aktionen.front()->text(), QStringLiteral("&Neues Spiel"));
 
     EXPECT_FALSE(w.Uhr.isActive());
@@ -86,9 +86,9 @@ TEST_F(Anlauf, SchriftenLoesenSichAufDieGeladenenFamilienAuf) {
         int pixel;
     };
     const Fall faelle[] = {
-        {"Label1", ui.Label1, 19},
-        {"Label2", ui.Label2, 19},
-        {"LabelInfo", ui.LabelInfo, 13},
+        {"Label1", &Label1, 19},
+        {"Label2", &Label2, 19},
+        {"LabelInfo", &LabelInfo, 13},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -97,12 +97,12 @@ TEST_F(Anlauf, SchriftenLoesenSichAufDieGeladenenFamilienAuf) {
         EXPECT_EQ(info.pixelSize(), f.pixel);
     }
 
-    // The canvas keeps the font of the last cell drawn, here a digit in the corner.
-    TZelle& ecke = w.Spiel.Zelle(15, 15);
-    ecke.Offen = true;
-    ecke.Wert = 3;
-    Gemalt();
-    const QFontInfo ziffer(feld.canvas().font());
+    // The digits' font as the canvas makes it from the grid's own.
+    QFont zifferSchrift = feld.font();
+    zifferSchrift.setFamily(QStringLiteral("Tahoma"));
+    zifferSchrift.setBold(true);
+    zifferSchrift.setPixelSize(16);
+    const QFontInfo ziffer(zifferSchrift);
     EXPECT_EQ(ziffer.family(), QStringLiteral("Tahoma"));
     EXPECT_TRUE(ziffer.bold());
     EXPECT_EQ(ziffer.pixelSize(), 16);

@@ -112,7 +112,7 @@ TEST_F(Sturm, FensterBleibtMitDemSpielImEinklang) {
         } else if (wurf < 25) {
             was = "Tick";
             if (w.Uhr.isActive()) {
-                w.UhrTimer();
+                Ticken();
             }
         } else {
             Qt::MouseButton taste = Qt::LeftButton;
@@ -133,13 +133,12 @@ TEST_F(Sturm, FensterBleibtMitDemSpielImEinklang) {
 
         SCOPED_TRACE(::testing::Message() << "Ereignis " << i << ": " << was);
         const TSpiel& s = w.Spiel;
-        ASSERT_EQ(ui.Label1->text().toStdString(),
-                  "Minen " + std::to_string(std::max(0, s.MinenRest)));
-        ASSERT_EQ(ui.Label2->text().toStdString(), "Zeit " + std::to_string(s.Sekunden) + " s");
+        ASSERT_EQ(Label1.text().toStdString(), "Minen " + std::to_string(std::max(0, s.MinenRest)));
+        ASSERT_EQ(Label2.text().toStdString(), "Zeit " + std::to_string(s.Sekunden) + " s");
         const char* info = s.Verloren   ? "Leider verloren!"
                            : Gewonnen() ? "Gewonnen! Alle Minen gefunden."
                                         : "Die Grundwacht beginnt!";
-        ASSERT_EQ(ui.LabelInfo->text().toStdString(), info);
+        ASSERT_EQ(LabelInfo.text().toStdString(), info);
         ASSERT_EQ(feld.isEnabled(), Laeuft());
         ASSERT_EQ(w.Uhr.isActive(), uhrSoll);
         ASSERT_EQ(feld.selection(), GridRect{});

@@ -1,0 +1,28 @@
+#include "anwendung.h"
+
+#include <QFileInfo>
+
+#include "errorguard.h"
+#include "schriften.h"
+
+namespace {
+
+// The window's class, which desktops show for the taskbar entry: the program file's name up
+// to its first dot, its first character as stored and every later letter in lower case.
+QString KlassenName(const char* programm) {
+    const QString datei = QFileInfo(QString::fromLocal8Bit(programm)).fileName();
+    const QString name = datei.section(QLatin1Char('.'), 0, 0);
+    return name.left(1) + name.mid(1).toLower();
+}
+
+}  // namespace
+
+TAnwendung AnwendungStarten(int& argc, char** argv) {
+    QApplication::setApplicationName(KlassenName(argv[0]));
+    QApplication::setDesktopFileName(QStringLiteral("de.grundwacht.Grundwacht"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    TAnwendung anwendung{std::make_unique<QApplication>(argc, argv), {}};
+    errorguard::setTitle(QStringLiteral("Grundwacht"));
+    anwendung.FehlendeSchriften = SchriftenLaden();
+    return anwendung;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QApplication>
+#include <QStringList>
+#include <memory>
+
+// The application the game runs in, made one way for the program, its tests and its
+// benchmarks, so that none of them can drift from what the player gets.
+struct TAnwendung {
+    std::unique_ptr<QApplication> App;
+    QStringList FehlendeSchriften;  // font files that could not be loaded
+};
+
+// Chooses the style before the application exists, so that no other style is built first;
+// names the window's class after the program file and joins the window to its desktop entry;
+// loads the faces the game draws with; captions the error guard's message box.
+TAnwendung AnwendungStarten(int& argc, char** argv);
