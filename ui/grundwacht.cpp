@@ -3,6 +3,7 @@
 #include "anwendung.h"
 #include "displaycheck.h"
 #include "minen.h"
+#include "schriften.h"
 
 int main(int argc, char* argv[]) {
     displaycheck::requireDisplay("grundwacht");
@@ -14,5 +15,6 @@ int main(int argc, char* argv[]) {
     }
     TGrundwart fenster;
     fenster.show();
+    FehlendeSchriftenMelden(fenster, anwendung.FehlendeSchriften);
     return anwendung.App->exec();
 }

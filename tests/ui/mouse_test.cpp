@@ -1,4 +1,5 @@
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWheelEvent>
 #include <functional>
 
@@ -90,6 +91,74 @@ TEST_F(Maus, DruckTrifftDieZelleUnterDemPunkt) {
                 EXPECT_TRUE(w.Spiel.Zelle(f.zelle.x(), f.zelle.y()).Offen);
             }
         }
+    }
+}
+
+// Under fractional scaling a press lands between pixels; the pixel it lies in is the one it
+// floors to. Rounding would hand a grid line's right half to the next cell and a frame pixel
+// next to the board to its first cell.
+TEST_F(Maus, BruchteiligePositionGehoertZumPixelDarunter) {
+    struct Fall {
+        const char* name;
+        QPointF klient;
+        QPoint zelle;  // (-1, -1): on the frame, no press
+    };
+    const Fall faelle[] = {
+        {"Linie rechts von (0, 0), rechte Hälfte", {30.7, 10.0}, {0, 0}},
+        {"Linie unter (3, 2), untere Hälfte", {3 * 31 + 5.0, 2 * 31 + 30.6}, {3, 2}},
+        {"letztes Pixel von (0, 0)", {29.9, 29.9}, {0, 0}},
+        {"Rahmen links neben (0, 4)", {-0.4, 4 * 31 + 5.0}, {-1, -1}},
+        {"Rahmen über (6, 0)", {6 * 31 + 5.0, -0.3}, {-1, -1}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Neuanfang(kMinenInDerMitte);
+        w.Uhr.stop();
+        const std::string vorher = BildAusBrett(w.Spiel);
+        const QPointF punkt = f.klient + QPointF(feld.contentsRect().topLeft());
+        QMouseEvent druck(QEvent::MouseButtonPress, punkt, feld.mapToGlobal(punkt), Qt::RightButton,
+                          Qt::RightButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&feld, &druck);
+
+        std::string soll = vorher;
+        if (f.zelle.x() >= 0) {
+            AnsichtBei(soll, f.zelle.x(), f.zelle.y()) = 'f';
+        }
+        EXPECT_EQ(BildAusBrett(w.Spiel), soll);
+        EXPECT_EQ(w.Uhr.isActive(), f.zelle.x() >= 0);
+    }
+}
+
+// Holding one button on an open number and pressing another opens none of its neighbours:
+// each press is a move of its own, and on an open number every move is ignored.
+TEST_F(Maus, ZweiteTasteAufOffenerZahlOeffnetNichts) {
+    struct Fall {
+        const char* name;
+        Qt::MouseButton gehalten;
+        Qt::MouseButton dazu;
+    };
+    const Fall faelle[] = {
+        {"links, dann rechts", Qt::LeftButton, Qt::RightButton},
+        {"rechts, dann links", Qt::RightButton, Qt::LeftButton},
+        {"links, dann Mitte", Qt::LeftButton, Qt::MiddleButton},
+        {"Mitte, dann rechts", Qt::MiddleButton, Qt::RightButton},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Neuanfang(kSpielbrett);
+        // (8, 2) shows 3 and has the empty (9, 1) to (9, 3) beside it: any opening of its
+        // neighbours would cascade over the right half.
+        Druecken(Qt::LeftButton, 8, 2);
+        const FensterStand vorher = Stand();
+        const QPoint zahl = ZellMitte(8, 2);
+
+        QTest::mousePress(&feld, f.gehalten, {}, zahl);
+        QTest::mousePress(&feld, f.dazu, {}, zahl);
+        QTest::mouseRelease(&feld, f.dazu, {}, zahl);
+        QTest::mouseRelease(&feld, f.gehalten, {}, zahl);
+        EreignisseAbarbeiten();
+
+        EXPECT_EQ(Stand(), vorher);
     }
 }
 

@@ -1,0 +1,76 @@
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QToolButton>
+
+#include "fenster_test.h"
+#include "schriften.h"
+
+namespace {
+
+using Schriften = FensterTest;
+
+// Where the design's face is missing, a stand-in with taller or wider letters takes its
+// place. The menu bar then grows to hold its one command instead of folding it away behind
+// an extension arrow, and the board below keeps its place and its full size.
+TEST_F(Schriften, MenueleisteBehaeltIhrenBefehlMitJederSchrift) {
+    auto& leiste = KomponenteVon<QMenuBar>(w, "MainMenu1");
+    auto& klient = KomponenteVon<QWidget>(w, "Klientenbereich");
+    const char* const schriften[] = {
+        "font-family: 'DejaVu Sans'; font-size: 13px;",
+        "font-family: 'DejaVu Sans'; font-size: 13px; font-weight: bold;",
+        "font-family: 'DejaVu Sans'; font-size: 17px;",
+        "font-family: 'DejaVu Sans'; font-size: 20px; font-weight: bold;",
+        "font-family: 'Tahoma'; font-size: 19px; font-weight: bold;",
+    };
+    for (const char* schrift : schriften) {
+        SCOPED_TRACE(schrift);
+        leiste.setStyleSheet(QStringLiteral("QMenuBar { %1 }").arg(QString::fromLatin1(schrift)));
+        EreignisseAbarbeiten();
+
+        const QRect befehl = leiste.actionGeometry(&NeuesSpiel1);
+        EXPECT_FALSE(befehl.isEmpty());
+        EXPECT_TRUE(leiste.rect().contains(befehl)) << "Befehl ragt aus der Leiste";
+        const auto* erweiterung = leiste.findChild<QToolButton*>();
+        EXPECT_TRUE(erweiterung == nullptr || !erweiterung->isVisible());
+        EXPECT_EQ(leiste.actionAt(befehl.center()), &NeuesSpiel1);
+
+        EXPECT_GE(leiste.height(), 19);
+        EXPECT_EQ(klient.y(), leiste.height());
+        const QRect brett = feld.geometry().united(LabelInfo.geometry());
+        EXPECT_TRUE(klient.rect().contains(brett)) << "Brett oder Statuszeile abgeschnitten";
+        EXPECT_EQ(feld.size(), QSize(499, 499));
+    }
+    leiste.setStyleSheet({});
+    EreignisseAbarbeiten();
+    EXPECT_EQ(leiste.height(), 19);
+}
+
+// A missing face is told to the player once, in a box over the window that does not hold
+// the game up; with every face in place nothing is shown.
+TEST_F(Schriften, FehlendeSchriftWirdEinmalGemeldet) {
+    FehlendeSchriftenMelden(w, {});
+    EreignisseAbarbeiten();
+    EXPECT_TRUE(w.findChildren<QMessageBox*>().isEmpty());
+
+    const QString fehlt = QStringLiteral("DejaVu Sans (/usr/share/fonts/DejaVuSans.ttf)");
+    FehlendeSchriftenMelden(w, {fehlt});
+    EreignisseAbarbeiten();
+    const QList<QMessageBox*> hinweise = w.findChildren<QMessageBox*>();
+    ASSERT_EQ(hinweise.size(), 1);
+    QMessageBox& hinweis = *hinweise.front();
+    EXPECT_TRUE(hinweis.isVisible());
+    EXPECT_EQ(hinweis.windowTitle(), QStringLiteral("Grundwacht"));
+    EXPECT_TRUE(hinweis.text().contains(QStringLiteral("Schriften fehlen")));
+    EXPECT_TRUE(hinweis.text().contains(fehlt));
+
+    // The game goes on behind it.
+    Druecken(Qt::RightButton, 0, 0);
+    EXPECT_TRUE(w.Spiel.Zelle(0, 0).Markiert);
+
+    hinweis.accept();
+    EreignisseAbarbeiten();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.findChildren<QMessageBox*>().isEmpty());
+}
+
+}  // namespace
