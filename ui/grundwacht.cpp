@@ -5,6 +5,7 @@
 #include "displaycheck.h"
 #include "errorguard.h"
 #include "minen.h"
+#include "platformchoice.h"
 #include "schriften.h"
 
 namespace {
@@ -21,6 +22,10 @@ QString KlassenName(const char* programm) {
 
 int main(int argc, char* argv[]) {
     displaycheck::requireDisplay("grundwacht");
+    // X11 before Wayland, so the window keeps its place and frame; see platformchoice.h.
+    if (const auto platform = choosePlatform(SessionEnvironment::current())) {
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platform));
+    }
     QApplication::setApplicationName(KlassenName(argv[0]));
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication app(argc, argv);
