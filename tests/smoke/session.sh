@@ -23,7 +23,7 @@ eventually() {
 }
 
 start_xvfb() {  # DISPLAY SIZE
-    # Without -noreset the server restarts when its last client leaves, as the probe does,
+    # Without -noreset the server restarts when its last client leaves, as xdpyinfo does,
     # and refuses whoever connects in that moment.
     Xvfb "$1" -screen 0 "${2}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
     started $!
