@@ -1,8 +1,10 @@
 #pragma once
 
-// Qt aborts with a long plugin message when there is no display to connect to. A player
-// starting the game from a terminal without one gets a single clear line and exit status 1
-// instead. Call before the application object exists; pass true once it does.
+// Qt aborts with a long plugin message when no platform can start. A player starting the
+// game from a terminal gets a single clear line and exit status 1 instead: that it needs a
+// display, or, where QT_QPA_PLATFORM names the platform, which of its plugins failed.
+// Call requireDisplay before the program chooses a platform of its own and before the
+// application object exists; call applicationStarted once it does.
 namespace displaycheck {
 
 void requireDisplay(const char* programName);

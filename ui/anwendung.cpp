@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "errorguard.h"
+#include "platformchoice.h"
 #include "schriften.h"
 
 namespace {
@@ -18,6 +19,10 @@ QString KlassenName(const char* programm) {
 }  // namespace
 
 TAnwendung AnwendungStarten(int& argc, char** argv) {
+    // X11 before Wayland, so the window keeps its place and frame; see platformchoice.h.
+    if (const auto plattform = choosePlatform(SessionEnvironment::current())) {
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*plattform));
+    }
     QApplication::setApplicationName(KlassenName(argv[0]));
     QApplication::setDesktopFileName(QStringLiteral("de.grundwacht.Grundwacht"));
     QApplication::setStyle(QStringLiteral("Fusion"));

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "errorguard.h"
+#include "fensterlage.h"
 #include "ui_minen.h"
 
 using errorguard::guarded;
@@ -24,8 +25,6 @@ TGrundwart::TGrundwart(std::unique_ptr<RandomSource> zufall, QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::Grundwart>()), zufall_(std::move(zufall)) {
     Q_INIT_RESOURCE(grundwacht);
     ui_->setupUi(this);
-    // The design's position is lost on the way through uic, which keeps only a window's size.
-    move(FensterPosition);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     Uhr.setInterval(1000);
@@ -38,6 +37,10 @@ TGrundwart::TGrundwart(std::unique_ptr<RandomSource> zufall, QWidget* parent)
         MFeldMouseDown(button, x, y);
     });
     guarded([this] { FormCreate(); });
+    // The design's position is lost on the way through uic, which keeps only a window's size.
+    // The frame is unknown until the window is shown: the classic one stands in for it.
+    const QSize rahmen = size() + QSize(2 * RahmenBreite, 2 * RahmenBreite + TitelHoehe);
+    move(FensterLageAmBildschirm(rahmen, FensterPosition));
 }
 
 TGrundwart::~TGrundwart() = default;

@@ -8,7 +8,9 @@
 
 int main(int argc, char** argv) {
     // Test discovery runs this binary without CTest's environment, and there is no display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's offscreen screen is 800 x 800 unless told otherwise, and the window moves to fit a
+    // screen that small: give it a desktop's 1280 x 1024.
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" GRUNDWACHT_OFFSCREEN);
     const TAnwendung anwendung = AnwendungStarten(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
 

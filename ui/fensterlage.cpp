@@ -1,0 +1,29 @@
+#include "fensterlage.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+namespace {
+
+int AchsenLage(int anfang, int laenge, int groesse, int wunsch) {
+    if (groesse > laenge) {
+        return anfang;
+    }
+    return std::clamp(wunsch, anfang, anfang + laenge - groesse);
+}
+
+}  // namespace
+
+QPoint FensterLage(const QRect& frei, const QSize& rahmen, const QPoint& wunsch) {
+    return {AchsenLage(frei.left(), frei.width(), rahmen.width(), wunsch.x()),
+            AchsenLage(frei.top(), frei.height(), rahmen.height(), wunsch.y())};
+}
+
+QPoint FensterLageAmBildschirm(const QSize& rahmen, const QPoint& wunsch) {
+    const QScreen* bildschirm = QGuiApplication::screenAt(wunsch);
+    if (bildschirm == nullptr) {
+        bildschirm = QGuiApplication::primaryScreen();
+    }
+    return FensterLage(bildschirm->availableGeometry(), rahmen, wunsch);
+}
