@@ -381,20 +381,22 @@ SEA_GREYS = ["#FFFFFF", "#E0E0E0", "#C4C4C4", "#A8A8A8",
 SEA_OUTLINE = BLACK
 
 
-def draw_seemine():
+def draw_seemine(size=32):
     """Program icon, 32 x 32: a grey sea mine with eight knobbed spikes.
 
     Lit from the upper left: light grey there, dark grey at the lower
     right, with a black outline.  At most 16 colours, transparent included.
+    Larger sizes for the desktop's icon theme draw the same mine with every
+    length scaled, rather than enlarging the 32 x 32 pixels.
     """
-    size = 32
+    scale = size / 32.0
     canvas = Canvas(size, size, NONE)
     cx = cy = size / 2.0
-    body_radius = 8.6
-    spike_end = 11.6          # where the rod of a spike ends
-    knob_centre = 12.2        # distance of a knob's centre from the middle
-    knob_radius = 1.8
-    spike_half_width = 1.0
+    body_radius = 8.6 * scale
+    spike_end = 11.6 * scale  # where the rod of a spike ends
+    knob_centre = 12.2 * scale  # distance of a knob's centre from the middle
+    knob_radius = 1.8 * scale
+    spike_half_width = 1.0 * scale
     light = normalize((-1.0, -1.0, 0.9))
 
     def grey(brightness):
@@ -427,9 +429,9 @@ def draw_seemine():
                 dx, dy = x + 0.5 - cx, y + 0.5 - cy
                 along = dx * ux + dy * uy
                 across = -dx * uy + dy * ux
-                if body_radius - 1 < along <= spike_end and \
+                if body_radius - scale < along <= spike_end and \
                         abs(across) <= spike_half_width:
-                    side = across / (spike_half_width + 0.5)
+                    side = across / (spike_half_width + 0.5 * scale)
                     normal = (-uy * side, ux * side,
                               math.sqrt(max(0.0, 1.0 - side * side)))
                     canvas.set(x, y, grey(0.5 * lambert(normal)
@@ -444,7 +446,7 @@ def draw_seemine():
             for x in range(size):
                 dx, dy = x + 0.5 - kx, y + 0.5 - ky
                 if dx * dx + dy * dy <= knob_radius ** 2:
-                    normal = sphere_normal(dx, dy, knob_radius + 0.3)
+                    normal = sphere_normal(dx, dy, knob_radius + 0.3 * scale)
                     canvas.set(x, y, grey(0.5 * lambert(normal)
                                           + 0.5 * overall(x, y)))
 
@@ -453,10 +455,12 @@ def draw_seemine():
         for x in range(size):
             dx, dy = x + 0.5 - cx, y + 0.5 - cy
             if dx * dx + dy * dy <= body_radius ** 2:
-                normal = sphere_normal(dx, dy, body_radius + 0.3)
+                normal = sphere_normal(dx, dy, body_radius + 0.3 * scale)
                 canvas.set(x, y, grey(1.15 * lambert(normal) - 0.1))
 
-    outline(canvas, SEA_OUTLINE, outside=True)
+    # Whole pixels only: 48 px keeps the thin line of 32 px.
+    for _ in range(int(scale)):
+        outline(canvas, SEA_OUTLINE, outside=True)
     return canvas
 
 
@@ -471,6 +475,9 @@ PICTURES = [
     ("ui/pictures/irrtum.xpm", "irrtum", draw_irrtum, 256),
     ("ui/icons/stern.xpm", "stern", draw_stern, 256),
     ("ui/icons/seemine.xpm", "seemine", draw_seemine, 16),
+    ("desktop/icons/seemine_48.xpm", "seemine_48", lambda: draw_seemine(48), 16),
+    ("desktop/icons/seemine_64.xpm", "seemine_64", lambda: draw_seemine(64), 16),
+    ("desktop/icons/seemine_128.xpm", "seemine_128", lambda: draw_seemine(128), 16),
 ]
 
 
