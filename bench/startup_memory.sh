@@ -15,20 +15,37 @@ here=$(cd "$(dirname "$0")" && pwd)
 x_server_start
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
-measure() {
-    local program=$1 times=() peaks=() start end
-    "$program" >/dev/null 2>&1  # warm the file cache
-    for _ in $(seq "$runs"); do
-        start=$EPOCHREALTIME
-        /usr/bin/time -f '%M' -o "$XDG_RUNTIME_DIR/peak" "$program" >/dev/null 2>&1
-        end=$EPOCHREALTIME
-        times+=("$(awk -v s="$start" -v e="$end" 'BEGIN {printf "%.1f", (e - s) * 1000}')")
-        peaks+=("$(tail -n 1 "$XDG_RUNTIME_DIR/peak")")
-    done
-    printf '%s %s\n' "$(printf '%s\n' "${times[@]}" | median)" "$(printf '%s\n' "${peaks[@]}" | median)"
+# One run: milliseconds from start to exit, and peak resident KiB.
+run_once() {
+    local start end
+    start=$EPOCHREALTIME
+    /usr/bin/time -f '%M' -o "$XDG_RUNTIME_DIR/peak" "$1" >/dev/null 2>&1
+    end=$EPOCHREALTIME
+    printf '%s %s\n' "$(awk -v s="$start" -v e="$end" 'BEGIN {printf "%.1f", (e - s) * 1000}')" \
+        "$(tail -n 1 "$XDG_RUNTIME_DIR/peak")"
 }
-read -r game_s game_kb < <(measure "$game")
-read -r bare_s bare_kb < <(measure "$bare")
+# The two programs take turns, each first every other time, so that a busy moment of the
+# machine falls on both alike.
+"$game" >/dev/null 2>&1 # warm the file cache
+"$bare" >/dev/null 2>&1
+game_ms=() game_kb=() bare_ms=() bare_kb=()
+for i in $(seq "$runs"); do
+    order=(game bare)
+    [ $((i % 2)) -eq 0 ] && order=(bare game)
+    for which in "${order[@]}"; do
+        if [ "$which" = game ]; then
+            read -r ms kb < <(run_once "$game")
+            game_ms+=("$ms") game_kb+=("$kb")
+        else
+            read -r ms kb < <(run_once "$bare")
+            bare_ms+=("$ms") bare_kb+=("$kb")
+        fi
+    done
+done
+game_s=$(printf '%s\n' "${game_ms[@]}" | median)
+bare_s=$(printf '%s\n' "${bare_ms[@]}" | median)
+game_kb=$(printf '%s\n' "${game_kb[@]}" | median)
+bare_kb=$(printf '%s\n' "${bare_kb[@]}" | median)
 printf '%-22s %10s %12s\n' "" "start (ms)" "peak (KiB)"
 printf '%-22s %10s %12s\n' "Qt window, one label" "$bare_s" "$bare_kb"
 printf '%-22s %10s %12s\n' "Grundwacht" "$game_s" "$game_kb"

@@ -21,7 +21,9 @@ x_server_start() {
     for n in $(seq "$first" "$last"); do
         [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
         export DISPLAY=":$n"
-        Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+        # Without -noreset the server starts afresh when xdpyinfo below leaves, and a client
+        # connecting right then is turned away.
+        Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
         local xvfb=$!
         for _ in $(seq 100); do
             xdpyinfo >/dev/null 2>&1 && break
@@ -31,10 +33,11 @@ x_server_start() {
         # Another run may have taken the number in the meantime: try the next.
         kill -0 "$xvfb" 2>/dev/null || continue
         x_server_pids+=("$xvfb")
-        openbox >/dev/null 2>&1 &
+        openbox >"$XDG_RUNTIME_DIR/openbox.log" 2>&1 &
         x_server_pids+=($!)
         for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && return 0; sleep 0.1; done
-        echo "openbox did not start on $DISPLAY" >&2
+        echo "openbox did not start on $DISPLAY:" >&2
+        cat "$XDG_RUNTIME_DIR/openbox.log" >&2
         return 1
     done
     echo "no free X display between :$first and :$last" >&2
