@@ -199,20 +199,29 @@ public:
         }
     }
     ~Child() {
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
+        if (running()) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
     }
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
 
     pid_t pid() const { return pid_; }
-    bool running() const { return waitpid(pid_, nullptr, WNOHANG) == 0; }
+    // Reaps the child once it has ended, so that its id is never signalled after.
+    bool running() {
+        if (!ended_ && waitpid(pid_, nullptr, WNOHANG) != 0) {
+            ended_ = true;
+        }
+        return !ended_;
+    }
 
 private:
     pid_t pid_ = 0;
+    bool ended_ = false;
 };
 
-xcb_window_t findWindow(XDisplay& x, const Child& child, const std::string& program) {
+xcb_window_t findWindow(XDisplay& x, Child& child, const std::string& program) {
     const auto deadline = Clock::now() + 20s;
     while (Clock::now() < deadline) {
         for (xcb_window_t window : x.clients()) {
