@@ -5,7 +5,7 @@
 #   startup_memory.sh BUILD_DIR [RUNS]
 set -euo pipefail
 build=$1
-runs=${2:-15}
+runs=${2:-41}
 game=$build/bench/start_grundwacht
 bare=$build/bench/start_bare_window
 here=$(cd "$(dirname "$0")" && pwd)
@@ -46,8 +46,12 @@ game_s=$(printf '%s\n' "${game_ms[@]}" | median)
 bare_s=$(printf '%s\n' "${bare_ms[@]}" | median)
 game_kb=$(printf '%s\n' "${game_kb[@]}" | median)
 bare_kb=$(printf '%s\n' "${bare_kb[@]}" | median)
+# Each run against its partner a moment apart: steadier than the medians on a shared machine.
+paired=$(for i in "${!game_ms[@]}"; do
+    awk -v g="${game_ms[$i]}" -v b="${bare_ms[$i]}" 'BEGIN {printf "%.4f\n", g / b}'
+done | median)
 printf '%-22s %10s %12s\n' "" "start (ms)" "peak (KiB)"
 printf '%-22s %10s %12s\n' "Qt window, one label" "$bare_s" "$bare_kb"
 printf '%-22s %10s %12s\n' "Grundwacht" "$game_s" "$game_kb"
-awk -v g="$game_s" -v b="$bare_s" -v gm="$game_kb" -v bm="$bare_kb" \
-    'BEGIN {printf "ratio: start %.2f (target <= 1.10), memory %.2f (target <= 1.05)\n", g / b, gm / bm}'
+awk -v g="$game_s" -v b="$bare_s" -v p="$paired" -v gm="$game_kb" -v bm="$bare_kb" \
+    'BEGIN {printf "ratio: start %.2f, paired runs %.2f (target <= 1.10); memory %.2f (target <= 1.05)\n", g / b, p, gm / bm}'
