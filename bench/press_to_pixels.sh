@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Press to pixels of the game against a bare Qt widget that repaints a board-sized area, on
+# a real X display (Xvfb with openbox): prints p50, p99 and the ratio game / yardstick.
+#   press_to_pixels.sh BUILD_DIR [PRESSES] [GAME]
+set -euo pipefail
+build=$1
+presses=${2:-200}
+game=${3:-$build/ui/grundwacht}
+here=$(cd "$(dirname "$0")" && pwd)
+
+# shellcheck source=bench/x_server.sh
+. "$here/x_server.sh"
+x_server_start
+"$build/bench/press_to_pixels" "$game" "$build/bench/press_yardstick" "$presses"
