@@ -20,7 +20,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The Qt libraries come from what the program links; the faces it draws with are data.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-dejavu-core")
+# Qt's window-system plugins are only a recommendation of its GUI library, yet without the X11
+# one the game cannot open its window.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-dejavu-core, qt6-qpa-plugins")
 
 # Strip as Debian does: also without the compiler's version notes in .comment. Runs after
 # the program's own install rule, when cpack asks for stripped files.
