@@ -1,5 +1,6 @@
 // One full repaint of the board: all 256 cells through the window's draw-cell handler into
-// the grid's double buffer, from a board with cells in every state.
+// the window's backing store, on a board with cells in every state and on a board uncovered
+// to the last cell and full of digits.
 #include <benchmark/benchmark.h>
 #include <QWindow>
 
@@ -33,9 +34,32 @@ void GemischtesBrett(TSpiel& spiel) {
     }
 }
 
-void BM_Neuzeichnen(benchmark::State& state) {
+// 90 mines leave hardly a cell without one next to it: some 160 digits of every value.
+void ZiffernBrett(TSpiel& spiel) {
+    spiel.MinenZahl = 90;
+    SeededRandom zufall(11);
+    spiel.NeuesFeld(zufall);
+    for (auto& spalte : spiel.Feld) {
+        for (TZelle& zelle : spalte) {
+            zelle.Offen = true;
+        }
+    }
+}
+
+int Ziffern(const TSpiel& spiel) {
+    int ziffern = 0;
+    for (const auto& spalte : spiel.Feld) {
+        for (const TZelle& zelle : spalte) {
+            ziffern += zelle.Offen && zelle.Wert >= 1 && zelle.Wert <= WertCode::MaxNachbarn;
+        }
+    }
+    return ziffern;
+}
+
+void BM_Neuzeichnen(benchmark::State& state, void (*brett)(TSpiel&)) {
     TGrundwart fenster(std::make_unique<SeededRandom>(7));
-    GemischtesBrett(fenster.Spiel);
+    brett(fenster.Spiel);
+    state.counters["Ziffern"] = Ziffern(fenster.Spiel);
     fenster.show();
     // Only an exposed window paints; until then a repaint returns at once.
     while (!fenster.windowHandle()->isExposed()) {
@@ -46,7 +70,8 @@ void BM_Neuzeichnen(benchmark::State& state) {
         feld.repaintNow();
     }
 }
-BENCHMARK(BM_Neuzeichnen)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Neuzeichnen, gemischt, GemischtesBrett)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Neuzeichnen, ziffern, ZiffernBrett)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

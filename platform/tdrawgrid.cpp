@@ -1,7 +1,9 @@
 #include "tdrawgrid.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QtMath>
 
 namespace {
@@ -89,68 +91,89 @@ QRect TDrawGrid::cellRect(int col, int row) const {
 
 QImage TDrawGrid::paintToImage() {
     QImage image(contentsRect().size(), QImage::Format_RGB32);
-    image.fill(color_);
     QPainter painter(&image);
     paintClient(painter);
     return image;
 }
 
-void TDrawGrid::paintEvent(QPaintEvent*) {
+void TDrawGrid::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    drawFrame(&painter);
     const QRect client = contentsRect();
     painter.translate(client.topLeft());
-    painter.setClipRect(QRect(QPoint(0, 0), client.size()));
-    painter.fillRect(QRect(QPoint(0, 0), client.size()), color_);
     paintClient(painter);
+    // The edge comes last, so that nothing drawn in a cell can reach into it; a repaint of the
+    // cells alone leaves it out.
+    if (!client.contains(event->rect())) {
+        painter.resetTransform();
+        paintEdge(painter);
+    }
+}
+
+// The panel frame's sunken edge, in the colours the frame takes from the palette: dark and
+// shadow outside-in at the top and left, light and midlight at the bottom and right. Filled as
+// rectangles, these are the pixels the frame's own polylines draw, at a fraction of the cost.
+void TDrawGrid::paintEdge(QPainter& painter) {
+    const QPalette& colors = palette();
+    const int w = width();
+    const int h = height();
+    painter.fillRect(0, 0, w - 1, 1, colors.color(QPalette::Dark));
+    painter.fillRect(0, 0, 1, h - 1, colors.color(QPalette::Dark));
+    painter.fillRect(0, h - 1, w, 1, colors.color(QPalette::Light));
+    painter.fillRect(w - 1, 0, 1, h, colors.color(QPalette::Light));
+    painter.fillRect(1, 1, w - 3, 1, colors.color(QPalette::Shadow));
+    painter.fillRect(1, 1, 1, h - 3, colors.color(QPalette::Shadow));
+    painter.fillRect(1, h - 2, w - 2, 1, colors.color(QPalette::Midlight));
+    painter.fillRect(w - 2, 1, 1, h - 2, colors.color(QPalette::Midlight));
 }
 
 void TDrawGrid::paintClient(QPainter& painter) {
+    // Every cell gets its own fill or an opaque picture, so what this block shows in the end
+    // is exactly the grid lines between the cells (and after the last column and row). A client
+    // larger than the cells shows the grid's colour beyond them.
+    const QRect client(QPoint(0, 0), contentsRect().size());
+    const QRect block = client & QRect(0, 0, colCount_ * (colWidth_ + GridLineWidth),
+                                       rowCount_ * (rowHeight_ + GridLineWidth));
+    if (block != client) {
+        for (const QRect& rest : QRegion(client).subtracted(block)) {
+            painter.fillRect(rest, color_);
+        }
+    }
+    painter.fillRect(block, GridLineColor);
     // The selection as it stood when the paint began decides the highlight, even if a
     // callback changes it on the way.
     const GridRect selection = selection_;
-    paintGridLines(painter);
+    const CellColors colors{color_, palette().color(QPalette::Highlight),
+                            palette().color(QPalette::WindowText),
+                            palette().color(QPalette::HighlightedText)};
+    const bool focus = hasFocus();
+    Canvas canvas(painter, textCache_, font());
     for (int row = 0; row < rowCount_; ++row) {
         for (int col = 0; col < colCount_; ++col) {
-            paintCell(painter, col, row, selection);
+            paintCell(painter, canvas, col, row, selection, colors, focus);
         }
     }
 }
 
-void TDrawGrid::paintCell(QPainter& painter, int col, int row, const GridRect& selection) {
+void TDrawGrid::paintCell(QPainter& painter, Canvas& canvas, int col, int row,
+                          const GridRect& selection, const CellColors& colors, bool focus) {
     const QRect rect = cellRect(col, row);
     CellState state;
-    state.focused = hasFocus() && QPoint(col, row) == QPoint(selection.left, selection.top);
+    state.focused = focus && QPoint(col, row) == QPoint(selection.left, selection.top);
     state.selected = selection.contains(col, row);
     const bool highlighted = state.selected && !state.focused;
-    const QColor brush = highlighted ? palette().color(QPalette::Highlight) : color_;
-    const QColor text = highlighted ? palette().color(QPalette::HighlightedText)
-                                    : palette().color(QPalette::WindowText);
 
-    painter.fillRect(rect, brush);
+    canvas.beginCell(rect, highlighted ? colors.highlight : colors.background,
+                     highlighted ? colors.highlightedText : colors.text);
     if (onDrawCell_) {
-        Canvas canvas(painter, font(), text, brush);
         onDrawCell_(canvas, col, row, rect, state);
     }
+    canvas.endCell();
     if (state.focused) {
         painter.save();
         painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect.adjusted(0, 0, -1, -1));
         painter.restore();
-    }
-}
-
-void TDrawGrid::paintGridLines(QPainter& painter) {
-    const int pitchX = colWidth_ + GridLineWidth;
-    const int pitchY = rowHeight_ + GridLineWidth;
-    const int right = colCount_ * pitchX;
-    const int bottom = rowCount_ * pitchY;
-    for (int col = 0; col < colCount_; ++col) {
-        painter.fillRect(col * pitchX + colWidth_, 0, GridLineWidth, bottom, GridLineColor);
-    }
-    for (int row = 0; row < rowCount_; ++row) {
-        painter.fillRect(0, row * pitchY + rowHeight_, right, GridLineWidth, GridLineColor);
     }
 }
 

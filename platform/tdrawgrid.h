@@ -30,7 +30,8 @@ struct CellState {
 // cell size plus one grid line, inside a sunken two-pixel panel frame; the frame is not part of
 // the grid's client area. For every cell the grid fills the cell with its colour (or the
 // highlight if selected), hands the draw-cell callback a canvas for it, then draws a focus
-// frame round the focused current cell. A press inside the client area first takes the
+// frame round the focused current cell. Grid lines are what the cells leave of a block
+// filled in the line colour. A press inside the client area first takes the
 // keyboard focus, makes the cell under a left press current, then calls the mouse-down callback
 // with the position in client coordinates. A press on the frame is no press on the grid. A
 // disabled grid paints the same and takes no presses. Qt paints every widget into its window's
@@ -79,8 +80,8 @@ public:
     QPoint cellAt(QPoint client) const;
     // A cell's rectangle in client coordinates.
     QRect cellRect(int col, int row) const;
-    // Paints every cell now, before returning.
-    void repaintNow() { repaint(); }
+    // Paints every cell now, before returning; the frame, which no cell changes, is left alone.
+    void repaintNow() { repaint(contentsRect()); }
     // The client area as the next paint would show it, for checking and measuring.
     QImage paintToImage();
 
@@ -93,9 +94,18 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // The colours a paint hands each cell, looked up once per paint.
+    struct CellColors {
+        QColor background;
+        QColor highlight;
+        QColor text;
+        QColor highlightedText;
+    };
+
+    void paintEdge(QPainter& painter);
     void paintClient(QPainter& painter);
-    void paintCell(QPainter& painter, int col, int row, const GridRect& selection);
-    void paintGridLines(QPainter& painter);
+    void paintCell(QPainter& painter, Canvas& canvas, int col, int row, const GridRect& selection,
+                   const CellColors& colors, bool focus);
     void press(QMouseEvent* event);
     void layoutChanged();
 
@@ -105,6 +115,7 @@ private:
     int rowHeight_ = 24;
     QColor color_ = Qt::white;
     GridRect selection_;
+    TextCache textCache_;
     DrawCell onDrawCell_;
     MouseDown onMouseDown_;
 };

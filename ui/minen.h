@@ -53,6 +53,12 @@ private:
     void ZeitTextSchreiben();
     void BrettBeenden();
 
+    // The pictures the picture components hold, taken once: a paint draws them 256 times.
+    struct TBilder {
+        QPixmap Leer, Fahne, Mine, Bumms, Irrtum;
+    };
+
     std::unique_ptr<Ui::Grundwart> ui_;
     std::unique_ptr<RandomSource> zufall_;
+    TBilder bilder_;
 };

@@ -32,8 +32,7 @@ void TGrundwart::MFeldDrawCell(int ACol, int ARow, const QRect& Rect, Canvas& ca
         AuswahlLoeschen();
         const TZelle& zelle = Spiel.Zelle(ACol, ARow);
         if (!zelle.Offen) {
-            canvas.draw(Rect.left(), Rect.top(),
-                        zelle.Markiert ? ui_->Fahne->pixmap() : ui_->Leer->pixmap());
+            canvas.draw(Rect.left(), Rect.top(), zelle.Markiert ? bilder_.Fahne : bilder_.Leer);
             return;
         }
         switch (zelle.Wert) {
@@ -42,13 +41,13 @@ void TGrundwart::MFeldDrawCell(int ACol, int ARow, const QRect& Rect, Canvas& ca
                 canvas.fillRect(Rect);
                 break;
             case WertCode::Mine:
-                canvas.draw(Rect.left(), Rect.top(), ui_->Mine->pixmap());
+                canvas.draw(Rect.left(), Rect.top(), bilder_.Mine);
                 break;
             case WertCode::Bumms:
-                canvas.draw(Rect.left(), Rect.top(), ui_->Bumms->pixmap());
+                canvas.draw(Rect.left(), Rect.top(), bilder_.Bumms);
                 break;
             case WertCode::Irrtum:
-                canvas.draw(Rect.left(), Rect.top(), ui_->Irrtum->pixmap());
+                canvas.draw(Rect.left(), Rect.top(), bilder_.Irrtum);
                 break;
             default:
                 // -1, opened by the cascade, keeps the grid's aqua.
