@@ -76,7 +76,10 @@ BENCHMARK_CAPTURE(BM_Neuzeichnen, ziffern, ZiffernBrett)->Unit(benchmark::kMicro
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's offscreen platform unless a display is asked for, to see what a real X server adds.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     const TAnwendung anwendung = AnwendungStarten(argc, argv);
     errorguard::setReporter([](const QString& message) { qFatal("%s", qPrintable(message)); });
     benchmark::Initialize(&argc, argv);
