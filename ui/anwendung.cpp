@@ -1,7 +1,9 @@
 #include "anwendung.h"
 
 #include <QFileInfo>
+#include <QFont>
 
+#include "classicstyle.h"
 #include "errorguard.h"
 #include "platformchoice.h"
 #include "schriften.h"
@@ -25,9 +27,14 @@ TAnwendung AnwendungStarten(int& argc, char** argv) {
     }
     QApplication::setApplicationName(KlassenName(argv[0]));
     QApplication::setDesktopFileName(QStringLiteral("de.grundwacht.Grundwacht"));
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new ClassicStyle);
     TAnwendung anwendung{std::make_unique<QApplication>(argc, argv), {}};
     errorguard::setTitle(QStringLiteral("Grundwacht"));
     anwendung.FehlendeSchriften = SchriftenLaden();
+    // The window's face, for everything it shows and the message boxes over it. Designer keeps
+    // point sizes only, and this face is 13 pixels high on every screen.
+    QFont schrift(QStringLiteral("DejaVu Sans"));
+    schrift.setPixelSize(13);
+    QApplication::setFont(schrift);
     return anwendung;
 }

@@ -14,5 +14,6 @@ struct TAnwendung {
 // Chooses the window system (X11 where there is one, see platformchoice.h) and the style
 // before the application exists, so that no other style is built first;
 // names the window's class after the program file and joins the window to its desktop entry;
-// loads the faces the game draws with; captions the error guard's message box.
+// loads the faces the game draws with and makes the window's its default; captions the error
+// guard's message box.
 TAnwendung AnwendungStarten(int& argc, char** argv);

@@ -25,6 +25,12 @@ TGrundwart::TGrundwart(std::unique_ptr<RandomSource> zufall, QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::Grundwart>()), zufall_(std::move(zufall)) {
     Q_INIT_RESOURCE(grundwacht);
     ui_->setupUi(this);
+    // The counters' face is 19 pixels high, a size Designer cannot keep.
+    for (QLabel* zaehler : {ui_->Label1, ui_->Label2}) {
+        QFont schrift = zaehler->font();
+        schrift.setPixelSize(19);
+        zaehler->setFont(schrift);
+    }
     bilder_ = {ui_->Leer->pixmap(), ui_->Fahne->pixmap(), ui_->Mine->pixmap(), ui_->Bumms->pixmap(),
                ui_->Irrtum->pixmap()};
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
