@@ -1,6 +1,8 @@
-// One full repaint of the board: all 256 cells through the window's draw-cell handler into
-// the window's backing store, on a board with cells in every state and on a board uncovered
-// to the last cell and full of digits.
+// Repaints of the board into the window's backing store. BM_Neuzeichnen paints all 256 cells
+// through the window's draw-cell handler, as on an expose, on a board with cells in every
+// state and on a board uncovered to the last cell and full of digits. BM_Zug is the repaint
+// of a move: a flag planted or taken away, the handler run for every cell, and the one cell
+// that looks different painted.
 #include <benchmark/benchmark.h>
 #include <QWindow>
 
@@ -56,22 +58,39 @@ int Ziffern(const TSpiel& spiel) {
     return ziffern;
 }
 
+// Only an exposed window paints; until then a repaint returns at once.
+TDrawGrid& Gezeigt(TGrundwart& fenster) {
+    fenster.show();
+    while (!fenster.windowHandle()->isExposed()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+    return *fenster.findChild<TDrawGrid*>(QStringLiteral("MFeld"));
+}
+
 void BM_Neuzeichnen(benchmark::State& state, void (*brett)(TSpiel&)) {
     TGrundwart fenster(std::make_unique<SeededRandom>(7));
     brett(fenster.Spiel);
     state.counters["Ziffern"] = Ziffern(fenster.Spiel);
-    fenster.show();
-    // Only an exposed window paints; until then a repaint returns at once.
-    while (!fenster.windowHandle()->isExposed()) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    }
-    TDrawGrid& feld = *fenster.findChild<TDrawGrid*>(QStringLiteral("MFeld"));
+    TDrawGrid& feld = Gezeigt(fenster);
     for (auto _ : state) {
-        feld.repaintNow();
+        feld.repaint(feld.contentsRect());
     }
 }
 BENCHMARK_CAPTURE(BM_Neuzeichnen, gemischt, GemischtesBrett)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Neuzeichnen, ziffern, ZiffernBrett)->Unit(benchmark::kMicrosecond);
+
+void BM_Zug(benchmark::State& state) {
+    TGrundwart fenster(std::make_unique<SeededRandom>(7));
+    GemischtesBrett(fenster.Spiel);
+    TDrawGrid& feld = Gezeigt(fenster);
+    TZelle& zelle = fenster.Spiel.Zelle(3, 3);
+    zelle.Offen = false;
+    for (auto _ : state) {
+        zelle.Markiert = !zelle.Markiert;
+        feld.repaintNow();
+    }
+}
+BENCHMARK(BM_Zug)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,10 +1,13 @@
 #include "tdrawgrid.h"
 
+#include <QBackingStore>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QtMath>
+#include <utility>
 
 namespace {
 
@@ -92,15 +95,47 @@ QRect TDrawGrid::cellRect(int col, int row) const {
 QImage TDrawGrid::paintToImage() {
     QImage image(contentsRect().size(), QImage::Format_RGB32);
     QPainter painter(&image);
-    paintClient(painter);
+    paintClient(painter, QRegion(image.rect()), Shown::Ignore);
     return image;
+}
+
+void TDrawGrid::repaintNow() {
+    reuseShown_ = true;
+    spilled_ = false;
+    repaint(contentsRect());
+    reuseShown_ = false;
+    // A drawing that reaches outside its cell, now or before, leaves pixels on lines and
+    // neighbours that only a paint of everything in order puts right.
+    if (spilled_) {
+        forgetShown();
+        repaint(contentsRect());
+    }
+}
+
+void TDrawGrid::forgetShown() {
+    shown_.assign(static_cast<std::size_t>(colCount_) * static_cast<std::size_t>(rowCount_), {});
+    linesShown_ = false;
 }
 
 void TDrawGrid::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    // Only paints into the window's backing store stay on the screen; a grab paints elsewhere.
+    // A new or resized backing store holds none of the earlier paints.
+    QBackingStore* store = backingStore();
+    const QPaintDevice* target = painter.paintEngine()->paintDevice();
+    Shown shown = Shown::Ignore;
+    if (store != nullptr && target == store->paintDevice()) {
+        if (target != shownOn_ || store->size() != shownSize_ ||
+            shown_.size() != static_cast<std::size_t>(colCount_) * rowCount_) {
+            forgetShown();
+            shownOn_ = target;
+            shownSize_ = store->size();
+        }
+        shown = reuseShown_ ? Shown::Reuse : Shown::Record;
+    }
     const QRect client = contentsRect();
     painter.translate(client.topLeft());
-    paintClient(painter);
+    paintClient(painter, event->region().translated(-client.topLeft()), shown);
     // The edge comes last, so that nothing drawn in a cell can reach into it; a repaint of the
     // cells alone leaves it out.
     if (!client.contains(event->rect())) {
@@ -126,10 +161,10 @@ void TDrawGrid::paintEdge(QPainter& painter) {
     painter.fillRect(w - 2, 1, 1, h - 2, colors.color(QPalette::Midlight));
 }
 
-void TDrawGrid::paintClient(QPainter& painter) {
-    // Every cell gets its own fill or an opaque picture, so what this block shows in the end
-    // is exactly the grid lines between the cells (and after the last column and row). A client
-    // larger than the cells shows the grid's colour beyond them.
+// Every cell gets its own fill or an opaque picture, so what this block shows in the end is
+// exactly the grid lines between the cells (and after the last column and row). A client
+// larger than the cells shows the grid's colour beyond them.
+void TDrawGrid::paintLines(QPainter& painter) {
     const QRect client(QPoint(0, 0), contentsRect().size());
     const QRect block = client & QRect(0, 0, colCount_ * (colWidth_ + GridLineWidth),
                                        rowCount_ * (rowHeight_ + GridLineWidth));
@@ -139,42 +174,58 @@ void TDrawGrid::paintClient(QPainter& painter) {
         }
     }
     painter.fillRect(block, GridLineColor);
+}
+
+void TDrawGrid::paintClient(QPainter& painter, const QRegion& region, Shown shown) {
+    const QRect client(QPoint(0, 0), contentsRect().size());
+    const bool whole = region.contains(client);
+    if (shown != Shown::Reuse || !linesShown_) {
+        paintLines(painter);
+        if (shown != Shown::Ignore) {
+            linesShown_ = whole;
+        }
+    }
     // The selection as it stood when the paint began decides the highlight, even if a
     // callback changes it on the way.
     const GridRect selection = selection_;
-    const CellColors colors{color_, palette().color(QPalette::Highlight),
-                            palette().color(QPalette::WindowText),
-                            palette().color(QPalette::HighlightedText)};
+    const QColor highlight = palette().color(QPalette::Highlight);
+    const QColor text = palette().color(QPalette::WindowText);
+    const QColor highlightedText = palette().color(QPalette::HighlightedText);
     const bool focus = hasFocus();
-    Canvas canvas(painter, textCache_, font());
+    Canvas canvas(font(), painter.device()->devicePixelRatio(), drawing_);
+    bool spilled = false;
     for (int row = 0; row < rowCount_; ++row) {
         for (int col = 0; col < colCount_; ++col) {
-            paintCell(painter, canvas, col, row, selection, colors, focus);
+            const QRect rect = cellRect(col, row);
+            CellState state;
+            state.focused = focus && QPoint(col, row) == QPoint(selection.left, selection.top);
+            state.selected = selection.contains(col, row);
+            const bool highlighted = state.selected && !state.focused;
+            canvas.beginCell(rect, highlighted ? highlight : color_,
+                             highlighted ? highlightedText : text, state.focused);
+            if (onDrawCell_) {
+                onDrawCell_(canvas, col, row, rect, state);
+            }
+
+            ShownCell* onScreen = shown == Shown::Ignore
+                                      ? nullptr
+                                      : &shown_[static_cast<std::size_t>(row * colCount_ + col)];
+            if (shown == Shown::Reuse && onScreen->known && onScreen->drawing == drawing_) {
+                continue;
+            }
+            if (!whole && !region.intersects(rect)) {
+                continue;
+            }
+            const bool spills = drawing_.paint(painter, textCache_, font());
+            if (onScreen != nullptr) {
+                spilled = spilled || spills || onScreen->spills;
+                onScreen->known = whole || region.contains(rect);
+                std::swap(onScreen->drawing, drawing_);
+                onScreen->spills = spills;
+            }
         }
     }
-}
-
-void TDrawGrid::paintCell(QPainter& painter, Canvas& canvas, int col, int row,
-                          const GridRect& selection, const CellColors& colors, bool focus) {
-    const QRect rect = cellRect(col, row);
-    CellState state;
-    state.focused = focus && QPoint(col, row) == QPoint(selection.left, selection.top);
-    state.selected = selection.contains(col, row);
-    const bool highlighted = state.selected && !state.focused;
-
-    canvas.beginCell(rect, highlighted ? colors.highlight : colors.background,
-                     highlighted ? colors.highlightedText : colors.text);
-    if (onDrawCell_) {
-        onDrawCell_(canvas, col, row, rect, state);
-    }
-    canvas.endCell();
-    if (state.focused) {
-        painter.save();
-        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect.adjusted(0, 0, -1, -1));
-        painter.restore();
-    }
+    spilled_ = spilled_ || spilled;
 }
 
 void TDrawGrid::mousePressEvent(QMouseEvent* event) {

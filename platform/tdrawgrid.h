@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 #include <functional>
+#include <vector>
 
 #include "canvas.h"
 
@@ -81,7 +82,9 @@ public:
     // A cell's rectangle in client coordinates.
     QRect cellRect(int col, int row) const;
     // Paints every cell now, before returning; the frame, which no cell changes, is left alone.
-    void repaintNow() { repaint(contentsRect()); }
+    // Each cell's drawing is made anew; where the screen already shows that very drawing, the
+    // pixels it would paint are there and are not written again.
+    void repaintNow();
     // The client area as the next paint would show it, for checking and measuring.
     QImage paintToImage();
 
@@ -94,18 +97,23 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    // The colours a paint hands each cell, looked up once per paint.
-    struct CellColors {
-        QColor background;
-        QColor highlight;
-        QColor text;
-        QColor highlightedText;
+    // What the backing store shows of a cell, as far as the grid knows it.
+    struct ShownCell {
+        CellDrawing drawing;
+        bool known = false;
+        bool spills = false;  // its paint reached outside the cell
+    };
+    // How a paint treats what the backing store already shows.
+    enum class Shown {
+        Ignore,  // paints somewhere else: an image, a grab
+        Record,  // paints the screen because Qt asks: everything it is asked for
+        Reuse,   // paints the screen on repaintNow(): only drawings the screen does not show
     };
 
     void paintEdge(QPainter& painter);
-    void paintClient(QPainter& painter);
-    void paintCell(QPainter& painter, Canvas& canvas, int col, int row, const GridRect& selection,
-                   const CellColors& colors, bool focus);
+    void paintClient(QPainter& painter, const QRegion& region, Shown shown);
+    void paintLines(QPainter& painter);
+    void forgetShown();
     void press(QMouseEvent* event);
     void layoutChanged();
 
@@ -116,6 +124,13 @@ private:
     QColor color_ = Qt::white;
     GridRect selection_;
     TextCache textCache_;
+    CellDrawing drawing_;
+    std::vector<ShownCell> shown_;
+    bool linesShown_ = false;
+    const QPaintDevice* shownOn_ = nullptr;
+    QSize shownSize_;
+    bool reuseShown_ = false;
+    bool spilled_ = false;
     DrawCell onDrawCell_;
     MouseDown onMouseDown_;
 };

@@ -11,12 +11,22 @@ const TextCache::Text* TextCache::find(const Key& key) const {
     return found == entries_.end() ? nullptr : &found->text;
 }
 
-const TextCache::Text& TextCache::add(const Key& key, const QFont& font) {
+const TextCache::Text& TextCache::add(const Key& key, const QFont& base) {
     if (entries_.size() >= Capacity) {
         entries_.clear();
     }
-    entries_.push_back({key, render(key, font)});
+    entries_.push_back({key, render(key, fontOf(base, key.family, key.pixelSize, key.weight))});
     return entries_.back().text;
+}
+
+QFont TextCache::fontOf(const QFont& base, const QString& family, int pixelSize, int weight) {
+    QFont font(base);
+    font.setFamily(family);
+    if (pixelSize > 0) {
+        font.setPixelSize(pixelSize);
+    }
+    font.setWeight(static_cast<QFont::Weight>(weight));
+    return font;
 }
 
 TextCache::Text TextCache::render(const Key& key, const QFont& font) {

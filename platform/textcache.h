@@ -38,8 +38,11 @@ public:
 
     // Null where the text is not kept yet.
     const Text* find(const Key& key) const;
-    // Renders and keeps it; `font` must be the font the key describes.
-    const Text& add(const Key& key, const QFont& font);
+    // Renders and keeps it, in `base` with the key's family, pixel size and weight.
+    const Text& add(const Key& key, const QFont& base);
+
+    // `base` with another family, pixel size (unless not above 0) and weight.
+    static QFont fontOf(const QFont& base, const QString& family, int pixelSize, int weight);
 
 private:
     struct Entry {

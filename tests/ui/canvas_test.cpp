@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QScreen>
+#include <QtTest/QTest>
 #include <functional>
 
 #include "tdrawgrid.h"
@@ -115,6 +117,55 @@ TEST(Leinwand, AusgelasseneOderVereinteHintergrundfuellungAendertKeinPixel) {
             maler.fillRect(gitter.cellRect(2, 0), grund);
         }
         EXPECT_EQ(bild, soll);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+QImage AufDemBildschirm(TDrawGrid& gitter) {
+    const QRect klient = gitter.contentsRect();
+    return gitter.screen()
+        ->grabWindow(gitter.winId(), klient.x(), klient.y(), klient.width(), klient.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// A repaint writes only cells whose drawing changed. A drawing that reaches outside its cell
+// leaves pixels there that only a paint of everything in order puts right, so the grid then
+// paints everything again, and the screen ends as a whole paint would leave it.
+TEST(Gitter, WasUeberDieZelleReichtWirdGanzNeuGemalt) {
+    TDrawGrid gitter;
+    gitter.setColCount(3);
+    gitter.setRowCount(1);
+    gitter.setDefaultColWidth(30);
+    gitter.setDefaultRowHeight(30);
+    gitter.setColor(QColor(0, 255, 255));
+    gitter.resize(gitter.sizeHint());
+    QString text = QStringLiteral("777");
+    int links = 20;
+    gitter.setOnDrawCell([&](Canvas& c, int spalte, int, const QRect& r, CellState) {
+        if (spalte == 1) {
+            c.setFontColor(Qt::blue);
+            c.textOut(r.x() + links, r.y() + 6, text);
+        }
+    });
+    gitter.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&gitter));
+
+    struct Fall {
+        const char* text;
+        int links;
+    };
+    const Fall faelle[] = {{"1", 8}, {"777", 20}, {"777", 20}, {"2", 8}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        text = QString::fromLatin1(f.text);
+        links = f.links;
+        gitter.repaintNow();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(AufDemBildschirm(gitter), gitter.paintToImage());
     }
 }
 

@@ -1,5 +1,6 @@
 #include <QRgb>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "fenster_test.h"
@@ -36,6 +37,37 @@ TEST_F(Malen, FrischesBrettZeigtZellenUndSilberneGitterlinien) {
     // The first column and row of pixels belong to cells, not to a line.
     EXPECT_EQ(bild.pixel(0, 0), Weiss);
     EXPECT_EQ(bild.pixel(0, Raster), Weiss);
+}
+
+// A move's repaint writes only the cells that look different from what the screen shows, so
+// after every kind of move the screen must show what a paint of the whole board shows.
+TEST_F(Malen, BildschirmZeigtNachJedemZugDasGanzeBrett) {
+    BrettSetzen(kSpielbrett);
+    struct Schritt {
+        const char* name;
+        std::function<void()> tun;
+    };
+    const Schritt schritte[] = {
+        {"Fahne", [this] { Druecken(Qt::RightButton, 7, 3); }},
+        {"Fahne weg", [this] { Druecken(Qt::RightButton, 7, 3); }},
+        {"Zahl", [this] { Druecken(Qt::LeftButton, 8, 4); }},
+        {"Kaskade", [this] { Druecken(Qt::LeftButton, 0, 0); }},
+        {"Neues Spiel", [this] { NeuesSpiel(); }},
+        {"Brett gesetzt", [this] { BrettSetzen(kSpielbrett); }},
+        {"falsche Fahne", [this] { Druecken(Qt::RightButton, 12, 1); }},
+        {"Mine", [this] { Druecken(Qt::LeftButton, 7, 9); }},
+        {"Auswahl",
+         [this] {
+             feld.setSelection({2, 2, 4, 4});
+         }},
+        {"Auswahl weg", [this] { feld.setSelection({}); }},
+    };
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(s.name);
+        s.tun();
+        EreignisseAbarbeiten();
+        EXPECT_EQ(Bildschirm(), Gemalt());
+    }
 }
 
 // The widget's own paint puts exactly that client area inside its frame.

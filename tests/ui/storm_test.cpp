@@ -147,6 +147,11 @@ TEST_F(Sturm, FensterBleibtMitDemSpielImEinklang) {
         }
         ASSERT_TRUE(GemeldeteFehler().isEmpty())
             << GemeldeteFehler().join(QStringLiteral(" | ")).toStdString();
+        // A move repaints only what looks different: the screen must still show what a paint
+        // of the whole board shows.
+        if (i % 50 == 0) {
+            ASSERT_EQ(Bildschirm(), Gemalt());
+        }
     }
     std::cout << "Sturm: " << kEreignisse << " Ereignisse, " << siege << " Siege, " << niederlagen
               << " Niederlagen, " << doppelklicks << " Doppelklicks\n";
