@@ -50,12 +50,14 @@ void Canvas::draw(int x, int y, const QPixmap& picture) {
     CellDrawing::Step& step = drawing_.add();
     step.kind = CellDrawing::Step::Kind::Picture;
     // A board draws the same few pictures over and over: their size and alpha are asked once.
-    if (picture.cacheKey() != lastPicture_) {
-        lastPicture_ = picture.cacheKey();
+    const qint64 key = picture.cacheKey();
+    if (key != lastPicture_) {
+        lastPicture_ = key;
         lastPictureSize_ = picture.deviceIndependentSize().toSize();
         lastPictureOpaque_ = !picture.hasAlphaChannel();
     }
     step.rect = QRect(QPoint(x, y), lastPictureSize_);
     step.picture = picture;
+    step.pictureKey = key;
     step.opaque = lastPictureOpaque_;
 }

@@ -12,7 +12,7 @@ bool CellDrawing::Step::operator==(const Step& other) const {
         case Kind::Fill:
             return rect == other.rect && color == other.color;
         case Kind::Picture:
-            return rect == other.rect && picture.cacheKey() == other.picture.cacheKey();
+            return rect == other.rect && pictureKey == other.pictureKey;
         case Kind::Text:
             return at == other.at && text == other.text;
     }

@@ -17,12 +17,13 @@ struct CellDrawing {
     struct Step {
         enum class Kind { Fill, Picture, Text };
         Kind kind = Kind::Fill;
-        QRect rect;           // the area filled, or where the picture lands
-        QColor color;         // the fill's brush
-        QPixmap picture;      // compared by its cache key: the same pixels
-        bool opaque = false;  // the picture has no alpha channel
-        TextCache::Key text;  // everything the text is drawn with
-        QPoint at;            // the text's top-left corner
+        QRect rect;    // the area filled, or where the picture lands
+        QColor color;  // the fill's brush
+        QPixmap picture;
+        qint64 pictureKey = 0;  // the same key, the same pixels
+        bool opaque = false;    // the picture has no alpha channel
+        TextCache::Key text;    // everything the text is drawn with
+        QPoint at;              // the text's top-left corner
         bool operator==(const Step& other) const;
     };
 

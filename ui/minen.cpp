@@ -31,6 +31,8 @@ TGrundwart::TGrundwart(std::unique_ptr<RandomSource> zufall, QWidget* parent)
         schrift.setPixelSize(19);
         zaehler->setFont(schrift);
     }
+    minenText_ = std::make_unique<CaptionSizer>(*ui_->Label1);
+    zeitText_ = std::make_unique<CaptionSizer>(*ui_->Label2);
     bilder_ = {ui_->Leer->pixmap(), ui_->Fahne->pixmap(), ui_->Mine->pixmap(), ui_->Bumms->pixmap(),
                ui_->Irrtum->pixmap()};
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -91,14 +93,12 @@ void TGrundwart::StartClick() {
 }
 
 void TGrundwart::MinenTextSchreiben() {
-    ui_->Label1->setText(QStringLiteral("Minen ") + QString::number(Spiel.MinenRest));
-    ui_->Label1->adjustSize();
+    minenText_->setText(QStringLiteral("Minen ") + QString::number(Spiel.MinenRest));
 }
 
 void TGrundwart::ZeitTextSchreiben() {
-    ui_->Label2->setText(QStringLiteral("Zeit ") + QString::number(Spiel.Sekunden) +
-                         QStringLiteral(" s"));
-    ui_->Label2->adjustSize();
+    zeitText_->setText(QStringLiteral("Zeit ") + QString::number(Spiel.Sekunden) +
+                       QStringLiteral(" s"));
 }
 
 void TGrundwart::AuswahlLoeschen() {

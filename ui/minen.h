@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "captionsizer.h"
 #include "tdrawgrid.h"
 #include "tspiel.h"
 
@@ -61,4 +62,7 @@ private:
     std::unique_ptr<Ui::Grundwart> ui_;
     std::unique_ptr<RandomSource> zufall_;
     TBilder bilder_;
+    // The counters size themselves to their captions.
+    std::unique_ptr<CaptionSizer> minenText_;
+    std::unique_ptr<CaptionSizer> zeitText_;
 };

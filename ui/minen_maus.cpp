@@ -1,6 +1,28 @@
+#include <optional>
+
 #include "errorguard.h"
 #include "minen.h"
 #include "ui_minen.h"
+
+namespace {
+
+// The board's synchronous repaint is a move's answer on the screen. Qt's repaint also paints
+// every other widget that waits for a paint, so a counter with a new caption would hold the
+// board back; it waits instead and is painted right after, with the window's next paint.
+class SpaeterMalen {
+public:
+    explicit SpaeterMalen(QWidget& komponente) : komponente_(komponente) {
+        komponente_.setUpdatesEnabled(false);
+    }
+    ~SpaeterMalen() { komponente_.setUpdatesEnabled(true); }
+    SpaeterMalen(const SpaeterMalen&) = delete;
+    SpaeterMalen& operator=(const SpaeterMalen&) = delete;
+
+private:
+    QWidget& komponente_;
+};
+
+}  // namespace
 
 void TGrundwart::MFeldMouseDown(Qt::MouseButton Button, int X, int Y) {
     errorguard::guarded([&] {
@@ -20,7 +42,9 @@ void TGrundwart::MFeldMouseDown(Qt::MouseButton Button, int X, int Y) {
         if (zug.Ausgang == Zug::Ignoriert) {
             return;
         }
+        std::optional<SpaeterMalen> zaehler;
         if (zug.MinenTextNeu) {
+            zaehler.emplace(*ui_->Label1);
             MinenTextSchreiben();
         }
         if (zug.Gewonnen) {
