@@ -15,7 +15,7 @@ void Canvas::beginCell(const QRect& cell, QColor background, QColor fontColor, b
     fontColor_ = fontColor;
     brushColor_ = background;
     drawing_.cell = cell;
-    drawing_.background = background;
+    drawing_.background = background.rgba();
     drawing_.focused = focused;
     drawing_.clear();
 }
@@ -28,15 +28,15 @@ void Canvas::fillRect(const QRect& rect) {
     CellDrawing::Step& step = drawing_.add();
     step.kind = CellDrawing::Step::Kind::Fill;
     step.rect = rect;
-    step.color = brushColor_;
+    step.color = brushColor_.rgba();
 }
 
 void Canvas::textOut(int x, int y, const QString& text) {
     CellDrawing::Step& step = drawing_.add();
     step.kind = CellDrawing::Step::Kind::Text;
     step.at = QPoint(x, y);
-    step.text = {.color = fontColor_.rgb(),
-                 .background = brushColor_.rgb(),
+    step.text = {.color = fontColor_.rgba(),
+                 .background = brushColor_.rgba(),
                  .pixelSize = font_.pixelSize,
                  .weight = font_.weight,
                  .devicePixelRatio = devicePixelRatio_,
@@ -49,15 +49,22 @@ void Canvas::textOut(int x, int y, const QString& text) {
 void Canvas::draw(int x, int y, const QPixmap& picture) {
     CellDrawing::Step& step = drawing_.add();
     step.kind = CellDrawing::Step::Kind::Picture;
-    // A board draws the same few pictures over and over: their size and alpha are asked once.
-    const qint64 key = picture.cacheKey();
-    if (key != lastPicture_) {
-        lastPicture_ = key;
-        lastPictureSize_ = picture.deviceIndependentSize().toSize();
-        lastPictureOpaque_ = !picture.hasAlphaChannel();
-    }
-    step.rect = QRect(QPoint(x, y), lastPictureSize_);
+    const PictureFacts& facts = factsOf(picture);
+    step.rect = QRect(QPoint(x, y), facts.size);
     step.picture = picture;
-    step.pictureKey = key;
-    step.opaque = lastPictureOpaque_;
+    step.pictureKey = facts.key;
+    step.opaque = facts.opaque;
+}
+
+const Canvas::PictureFacts& Canvas::factsOf(const QPixmap& picture) {
+    const qint64 key = picture.cacheKey();
+    for (const PictureFacts& facts : pictures_) {
+        if (facts.key == key) {
+            return facts;
+        }
+    }
+    PictureFacts& facts = pictures_[nextPicture_];
+    nextPicture_ = (nextPicture_ + 1) % pictures_.size();
+    facts = {key, picture.deviceIndependentSize().toSize(), !picture.hasAlphaChannel()};
+    return facts;
 }

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <array>
 
 #include "celldrawing.h"
 
@@ -61,7 +62,13 @@ private:
     bool fontChanged_ = false;
     QColor fontColor_;
     QColor brushColor_;
-    qint64 lastPicture_ = 0;
-    QSize lastPictureSize_;
-    bool lastPictureOpaque_ = false;
+    // A board draws the same few pictures over and over: their size and alpha are asked once.
+    struct PictureFacts {
+        qint64 key = 0;
+        QSize size;
+        bool opaque = false;
+    };
+    std::array<PictureFacts, 8> pictures_{};
+    std::size_t nextPicture_ = 0;
+    const PictureFacts& factsOf(const QPixmap& picture);
 };

@@ -48,7 +48,7 @@ public:
     void fill(const CellDrawing::Step& step) {
         cover(step.rect);
         fillBackground();
-        painter_.fillRect(step.rect, step.color);
+        painter_.fillRect(step.rect, QColor::fromRgba(step.color));
         reach(step.rect);
     }
 
@@ -62,7 +62,7 @@ public:
     }
 
     void text(const CellDrawing::Step& step) {
-        if (backgroundPending_ && step.text.background == cell_.background.rgb()) {
+        if (backgroundPending_ && step.text.background == cell_.background) {
             TextCache::Key whole = step.text;
             whole.area = cell_.cell.size();
             whole.at = step.at - cell_.cell.topLeft();
@@ -99,7 +99,7 @@ private:
     void fillBackground() {
         if (backgroundPending_) {
             backgroundPending_ = false;
-            painter_.fillRect(cell_.cell, cell_.background);
+            painter_.fillRect(cell_.cell, QColor::fromRgba(cell_.background));
         }
     }
     void reach(const QRect& drawn) { spilled_ = spilled_ || !Inside(drawn, cell_.cell); }

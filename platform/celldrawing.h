@@ -17,8 +17,8 @@ struct CellDrawing {
     struct Step {
         enum class Kind { Fill, Picture, Text };
         Kind kind = Kind::Fill;
-        QRect rect;    // the area filled, or where the picture lands
-        QColor color;  // the fill's brush
+        QRect rect;      // the area filled, or where the picture lands
+        QRgb color = 0;  // the fill's brush
         QPixmap picture;
         qint64 pictureKey = 0;  // the same key, the same pixels
         bool opaque = false;    // the picture has no alpha channel
@@ -28,7 +28,7 @@ struct CellDrawing {
     };
 
     QRect cell;
-    QColor background;  // the grid's fill of the cell, done unless the steps hide it
+    QRgb background = 0;  // the grid's fill of the cell, done unless the steps hide it
     bool focused = false;
 
     // Starts over with no steps; the steps' storage is kept for the next drawing.

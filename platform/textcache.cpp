@@ -35,10 +35,10 @@ TextCache::Text TextCache::render(const Key& key, const QFont& font) {
     const QSize size = key.area.isEmpty() ? textSize : key.area;
     QPixmap pixels(size * key.devicePixelRatio);
     pixels.setDevicePixelRatio(key.devicePixelRatio);
-    pixels.fill(QColor::fromRgb(key.background));
+    pixels.fill(QColor::fromRgba(key.background));
     QPainter painter(&pixels);
     painter.setFont(font);
-    painter.setPen(QColor::fromRgb(key.color));
+    painter.setPen(QColor::fromRgba(key.color));
     painter.drawText(key.at.x(), key.at.y() + metrics.ascent(), key.text);
     return {pixels, textSize};
 }

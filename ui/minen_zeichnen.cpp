@@ -20,6 +20,13 @@ constexpr std::array<QRgb, 9> ZiffernFarbe = {
     qRgb(128, 128, 128),  // grey
 };
 
+// The digits' texts, made once rather than for every digit of every paint.
+const std::array<QString, 9> ZiffernText = {
+    QString(),           QStringLiteral("1"), QStringLiteral("2"),
+    QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
+    QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"),
+};
+
 constexpr QRgb Silber = qRgb(192, 192, 192);
 constexpr int ZiffernPixel = 16;  // 12 points at 96 dpi
 constexpr int ZifferLinks = 8;
@@ -63,5 +70,6 @@ void TGrundwart::ZifferZeichnen(Canvas& canvas, const QRect& Rect, int Wert) {
     canvas.setFontBold(true);
     canvas.setFontName(QStringLiteral("Tahoma"));
     canvas.setFontPixelSize(ZiffernPixel);
-    canvas.textOut(Rect.left() + ZifferLinks, Rect.top() + ZifferOben, QString::number(Wert));
+    canvas.textOut(Rect.left() + ZifferLinks, Rect.top() + ZifferOben,
+                   ZiffernText[static_cast<std::size_t>(Wert)]);
 }
