@@ -7,51 +7,23 @@ program=$1
 
 fail() { echo "real window: $*" >&2; exit 1; }
 
-for n in $(seq 90 120); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-done
-[ -n "${display:-}" ] || fail "no free X display number"
-work=$(mktemp -d)
-export DISPLAY=$display XDG_RUNTIME_DIR=$work
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-pids=()
-cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[$i]}" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../../tools/xsession.sh"
+begin_session
 
-# Without -noreset the server restarts when xdpyinfo, its first client, leaves, and
-# refuses whoever connects in that moment.
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
-openbox >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+display=$(free_display 90 120)
+export DISPLAY=$display
+start_xvfb "$display" 1280x1024
+start_openbox "$display"
 
 "$program" >"$work/program.log" 2>&1 &
 game=$!
-pids+=($game)
-
-# Qt also makes a hidden helper window, so only a visible one counts.
-window=""
-for _ in $(seq 150); do
-    window=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] && break
-    kill -0 "$game" 2>/dev/null || { cat "$work/program.log" >&2; fail "the game ended before it showed a window"; }
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no visible window appeared"
+started $game
+window=$(game_window "$game" "$work/program.log")
 sleep 1
 
-# xwininfo reports the client; the frame extents lead back to the outer corner.
-read -r cx cy cw ch < <(xwininfo -id "$window" | awk -F: '
-    /Absolute upper-left X/ {x=$2} /Absolute upper-left Y/ {y=$2}
-    /Width/ {w=$2} /Height/ {h=$2} END {print x+0, y+0, w+0, h+0}')
-read -r fl _ ft _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= *//; s/,/ /g')
+# The client's place and the frame extents lead back to the outer corner.
+read -r cx cy cw ch < <(client_geometry "$window")
+read -r fl _ ft _ < <(frame_extents "$window")
 [ "$((cx - fl)),$((cy - ft))" = "477,81" ] || fail "frame at $((cx - fl)),$((cy - ft)), not 477,81"
 [ "${cw}x${ch}" = "530x635" ] || fail "client ${cw}x${ch}, not 530x635"
 echo "frame at 477,81, client 530x635"

@@ -7,12 +7,9 @@ set -euo pipefail
 program=$1
 shots=${2:-}
 fail() { echo "small screen: $*" >&2; exit 1; }
-source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/../../tools/xsession.sh"
 
-work=$(mktemp -d)
-export XDG_RUNTIME_DIR=$work
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-trap 'stop_all; rm -rf "$work"' EXIT
+begin_session
 
 # On an axis where the frame fits it lies within the screen; where it is longer it starts
 # at the screen's start.

@@ -8,13 +8,9 @@
 set -euo pipefail
 program=$1
 fail() { echo "wayland: $*" >&2; exit 1; }
-source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/../../tools/xsession.sh"
 
-work=$(mktemp -d)
-chmod 700 "$work"
-export XDG_RUNTIME_DIR=$work
-unset QT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY XDG_SESSION_TYPE
-trap 'stop_all; rm -rf "$work"' EXIT
+begin_session
 
 socket=grundwacht-wl-$$
 weston --backend=headless-backend.so --xwayland --socket="$socket" --no-config --idle-time=0 \

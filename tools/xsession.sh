@@ -1,5 +1,5 @@
-# Helpers for the smoke tests that start displays of their own; source it after defining
-# fail(). Every process started through started() ends with the script, last one first.
+# Helpers for the tests and benchmarks that start X displays of their own; source it after
+# defining fail(). Every process started through started() ends with stop_all, last one first.
 pids=()
 started() { pids+=("$1"); }
 stop_all() {
@@ -60,4 +60,14 @@ frame_extents() {  # WINDOW
     local extents
     extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//; s/,/ /gp')
     echo "${extents:-0 0 0 0}"
+}
+
+# A session of the script's own: a private runtime folder in $work, no platform, display or
+# session type inherited from the caller, and everything started ended when the script ends.
+begin_session() {
+    work=$(mktemp -d)
+    chmod 700 "$work"
+    export XDG_RUNTIME_DIR=$work
+    unset QT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY XDG_SESSION_TYPE
+    trap 'stop_all; rm -rf "$work"' EXIT
 }
