@@ -28,16 +28,21 @@ struct CellState {
 };
 
 // A grid of equal cells that the owner paints one by one. Cells are laid out at a pitch of
-// cell size plus one grid line, inside a sunken two-pixel panel frame; the frame is not part of
-// the grid's client area. For every cell the grid fills the cell with its colour (or the
-// highlight if selected), hands the draw-cell callback a canvas for it, then draws a focus
-// frame round the focused current cell. Grid lines are what the cells leave of a block
-// filled in the line colour. A press inside the client area first takes the
-// keyboard focus, makes the cell under a left press current, then calls the mouse-down callback
-// with the position in client coordinates. A press on the frame is no press on the grid. A
-// disabled grid paints the same and takes no presses. Qt paints every widget into its window's
-// off-screen backing store and copies it to the screen in one go, so the full repaint after
-// every move does not flicker.
+// cell size plus one grid line, inside a sunken two-pixel panel frame; the frame is not part
+// of the grid's client area.
+//
+// Painting: for every cell the grid fills the cell with its colour (or the highlight if
+// selected), hands the draw-cell callback a canvas for it, then draws a focus frame round the
+// focused current cell; grid lines are what the cells leave of a block filled in the line
+// colour. The canvas takes each cell's steps down as a drawing. Where the window's backing
+// store already shows that very drawing, repaintNow() leaves the cell's pixels as they are:
+// a move asks every cell for its drawing and writes only the few that changed. Qt paints every
+// widget into that backing store and copies it to the screen in one go, so nothing flickers.
+//
+// Presses: a press inside the client area first takes the keyboard focus, makes the cell
+// under a left press current, then calls the mouse-down callback with the position in client
+// coordinates. A press on the frame is no press on the grid. A disabled grid paints the same
+// and takes no presses.
 class TDrawGrid : public QFrame {
     Q_OBJECT
     Q_PROPERTY(int colCount READ colCount WRITE setColCount)
