@@ -7,7 +7,7 @@ Canvas::Canvas(const QFont& font, qreal devicePixelRatio, CellDrawing& drawing)
       drawing_(drawing),
       font_(baseState_) {}
 
-void Canvas::beginCell(const QRect& cell, QColor background, QColor fontColor, bool focused) {
+void Canvas::beginCell(const QRect& cell, QRgb background, QRgb fontColor, bool focused) {
     if (fontChanged_) {
         font_ = baseState_;
         fontChanged_ = false;
@@ -15,7 +15,7 @@ void Canvas::beginCell(const QRect& cell, QColor background, QColor fontColor, b
     fontColor_ = fontColor;
     brushColor_ = background;
     drawing_.cell = cell;
-    drawing_.background = background.rgba();
+    drawing_.background = background;
     drawing_.focused = focused;
     drawing_.clear();
 }
@@ -28,15 +28,15 @@ void Canvas::fillRect(const QRect& rect) {
     CellDrawing::Step& step = drawing_.add();
     step.kind = CellDrawing::Step::Kind::Fill;
     step.rect = rect;
-    step.color = brushColor_.rgba();
+    step.color = brushColor_;
 }
 
 void Canvas::textOut(int x, int y, const QString& text) {
     CellDrawing::Step& step = drawing_.add();
     step.kind = CellDrawing::Step::Kind::Text;
     step.at = QPoint(x, y);
-    step.text = {.color = fontColor_.rgba(),
-                 .background = brushColor_.rgba(),
+    step.text = {.color = fontColor_,
+                 .background = brushColor_,
                  .pixelSize = font_.pixelSize,
                  .weight = font_.weight,
                  .devicePixelRatio = devicePixelRatio_,

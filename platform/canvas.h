@@ -18,7 +18,7 @@ public:
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    void setBrushColor(QColor color) { brushColor_ = color; }
+    void setBrushColor(QColor color) { brushColor_ = color.rgba(); }
     void setFontName(const QString& name) {
         font_.family = name;
         fontChanged_ = true;
@@ -31,7 +31,7 @@ public:
         font_.weight = bold ? QFont::Bold : QFont::Normal;
         fontChanged_ = true;
     }
-    void setFontColor(QColor color) { fontColor_ = color; }
+    void setFontColor(QColor color) { fontColor_ = color.rgba(); }
     // The font text is drawn in now.
     QFont font() const;
 
@@ -52,7 +52,7 @@ private:
     Canvas(const QFont& font, qreal devicePixelRatio, CellDrawing& drawing);
     // Starts a cell: the brush, the font and its colour as the grid sets them, and a drawing
     // with nothing on it but the background.
-    void beginCell(const QRect& cell, QColor background, QColor fontColor, bool focused);
+    void beginCell(const QRect& cell, QRgb background, QRgb fontColor, bool focused);
 
     const QFont& baseFont_;
     const FontState baseState_;
@@ -60,8 +60,8 @@ private:
     CellDrawing& drawing_;
     FontState font_;
     bool fontChanged_ = false;
-    QColor fontColor_;
-    QColor brushColor_;
+    QRgb fontColor_ = 0;
+    QRgb brushColor_ = 0;
     // A board draws the same few pictures over and over: their size and alpha are asked once.
     struct PictureFacts {
         qint64 key = 0;

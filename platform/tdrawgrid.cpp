@@ -188,9 +188,10 @@ void TDrawGrid::paintClient(QPainter& painter, const QRegion& region, Shown show
     // The selection as it stood when the paint began decides the highlight, even if a
     // callback changes it on the way.
     const GridRect selection = selection_;
-    const QColor highlight = palette().color(QPalette::Highlight);
-    const QColor text = palette().color(QPalette::WindowText);
-    const QColor highlightedText = palette().color(QPalette::HighlightedText);
+    const QRgb background = color_.rgba();
+    const QRgb highlight = palette().color(QPalette::Highlight).rgba();
+    const QRgb text = palette().color(QPalette::WindowText).rgba();
+    const QRgb highlightedText = palette().color(QPalette::HighlightedText).rgba();
     const bool focus = hasFocus();
     Canvas canvas(font(), painter.device()->devicePixelRatio(), drawing_);
     bool spilled = false;
@@ -201,7 +202,7 @@ void TDrawGrid::paintClient(QPainter& painter, const QRegion& region, Shown show
             state.focused = focus && QPoint(col, row) == QPoint(selection.left, selection.top);
             state.selected = selection.contains(col, row);
             const bool highlighted = state.selected && !state.focused;
-            canvas.beginCell(rect, highlighted ? highlight : color_,
+            canvas.beginCell(rect, highlighted ? highlight : background,
                              highlighted ? highlightedText : text, state.focused);
             if (onDrawCell_) {
                 onDrawCell_(canvas, col, row, rect, state);
