@@ -1,3 +1,4 @@
+#include <QTimer>
 #include <optional>
 
 #include "errorguard.h"
@@ -8,13 +9,21 @@ namespace {
 
 // The board's synchronous repaint is a move's answer on the screen. Qt's repaint also paints
 // every other widget that waits for a paint, so a counter with a new caption would hold the
-// board back; it waits instead and is painted right after, with the window's next paint.
+// board back, and painting it right after would still compete with the board's pixels on
+// their way to the screen. Its caption changes at once; it is painted with the next frame.
 class SpaeterMalen {
 public:
+    // Milliseconds to the next frame, as Qt's own frame requests count them.
+    static constexpr int NaechstesBild = 5;
+
     explicit SpaeterMalen(QWidget& komponente) : komponente_(komponente) {
         komponente_.setUpdatesEnabled(false);
     }
-    ~SpaeterMalen() { komponente_.setUpdatesEnabled(true); }
+    ~SpaeterMalen() {
+        QWidget* komponente = &komponente_;
+        QTimer::singleShot(NaechstesBild, komponente,
+                           [komponente] { komponente->setUpdatesEnabled(true); });
+    }
     SpaeterMalen(const SpaeterMalen&) = delete;
     SpaeterMalen& operator=(const SpaeterMalen&) = delete;
 

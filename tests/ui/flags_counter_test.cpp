@@ -1,4 +1,5 @@
 #include <QPoint>
+#include <QScreen>
 #include <vector>
 
 #include "fenster_test.h"
@@ -94,6 +95,39 @@ TEST_F(Minenzaehler, KaskadeUeberFahnenSchreibtDenZaehlerNeu) {
         EXPECT_TRUE(ZelleZeigt(bild, 6, 4, '3'));
         EXPECT_TRUE(ZelleZeigt(bild, 12, 3, 'F'));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The counter's caption changes with the move, while the board's repaint is not held up by
+// painting it: the counter is painted with the next frame, and then the screen shows it.
+TEST_F(Minenzaehler, ZaehlerMaltNachDemBrett) {
+    const auto aufDemBildschirm = [this] {
+        const QRect zaehler(Label1.mapTo(&w, QPoint(0, 0)), Label1.size());
+        return w.screen()
+            ->grabWindow(w.winId(), zaehler.x(), zaehler.y(), zaehler.width(), zaehler.height())
+            .toImage();
+    };
+    const QImage vorher = aufDemBildschirm();
+    int zaehlerGemalt = 0;
+    int brettGemalt = 0;
+    {
+        EreignisZaehler zaehler(&Label1, QEvent::Paint);
+        EreignisZaehler brett(&feld, QEvent::Paint);
+        QTest::mousePress(&feld, Qt::RightButton, {}, ZellMitte(9, 5));
+        zaehlerGemalt = zaehler.Anzahl();
+        brettGemalt = brett.Anzahl();
+    }
+    QTest::mouseRelease(&feld, Qt::RightButton, {}, ZellMitte(9, 5));
+    EXPECT_EQ(Label1.text(), QStringLiteral("Minen 39"));
+    EXPECT_GE(brettGemalt, 1);
+    EXPECT_EQ(zaehlerGemalt, 0);
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return aufDemBildschirm() != vorher; }, 1000))
+        << "der Zähler zeigt noch den alten Text";
+    EXPECT_TRUE(Label1.updatesEnabled());
 }
 
 }  // namespace
