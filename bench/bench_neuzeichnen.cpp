@@ -1,8 +1,9 @@
 // Repaints of the board into the window's backing store. BM_Neuzeichnen paints all 256 cells
-// through the window's draw-cell handler, as on an expose, on a board with cells in every
-// state and on a board uncovered to the last cell and full of digits. BM_Zug is the repaint
-// of a move: a flag planted or taken away, the handler run for every cell, and the one cell
-// that looks different painted.
+// through the window's draw-cell handler, as Qt asks for on an expose, on a board with cells
+// in every state and on a board uncovered to the last cell and full of digits. BM_Zug is the
+// repaint of a move: a flag planted or taken away, the handler run for every cell, and the one
+// cell that looks different painted. BM_AllesAnders is a move's repaint where every cell looks
+// different, as after a lost game: the full board of digits and a covered one by turns.
 #include <benchmark/benchmark.h>
 #include <QWindow>
 
@@ -91,6 +92,23 @@ void BM_Zug(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Zug)->Unit(benchmark::kMicrosecond);
+
+void BM_AllesAnders(benchmark::State& state) {
+    TGrundwart fenster(std::make_unique<SeededRandom>(7));
+    ZiffernBrett(fenster.Spiel);
+    TDrawGrid& feld = Gezeigt(fenster);
+    bool offen = true;
+    for (auto _ : state) {
+        offen = !offen;
+        for (auto& spalte : fenster.Spiel.Feld) {
+            for (TZelle& zelle : spalte) {
+                zelle.Offen = offen;
+            }
+        }
+        feld.repaintNow();
+    }
+}
+BENCHMARK(BM_AllesAnders)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -179,10 +179,14 @@ void TDrawGrid::paintLines(QPainter& painter) {
 void TDrawGrid::paintClient(QPainter& painter, const QRegion& region, Shown shown) {
     const QRect client(QPoint(0, 0), contentsRect().size());
     const bool whole = region.contains(client);
+    // The lines never change on their own: a repaint of ours leaves them where the screen shows
+    // them. Qt's own paints may follow something else having covered them, so those paint
+    // them. Painting them covers every cell, so then every cell is painted again.
     if (shown != Shown::Reuse || !linesShown_) {
         paintLines(painter);
         if (shown != Shown::Ignore) {
             linesShown_ = whole;
+            shown = Shown::Record;
         }
     }
     // The selection as it stood when the paint began decides the highlight, even if a
@@ -226,6 +230,8 @@ void TDrawGrid::paintClient(QPainter& painter, const QRegion& region, Shown show
             }
         }
     }
+    // What spilled lies on the lines now, and only their paint takes it away again.
+    linesShown_ = linesShown_ && !spilled;
     spilled_ = spilled_ || spilled;
 }
 
