@@ -25,16 +25,7 @@ TGrundwart::TGrundwart(std::unique_ptr<RandomSource> zufall, QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::Grundwart>()), zufall_(std::move(zufall)) {
     Q_INIT_RESOURCE(grundwacht);
     ui_->setupUi(this);
-    // The counters' face is 19 pixels high, a size Designer cannot keep.
-    for (QLabel* zaehler : {ui_->Label1, ui_->Label2}) {
-        QFont schrift = zaehler->font();
-        schrift.setPixelSize(19);
-        zaehler->setFont(schrift);
-    }
-    minenText_ = std::make_unique<CaptionSizer>(*ui_->Label1);
-    zeitText_ = std::make_unique<CaptionSizer>(*ui_->Label2);
-    bilder_ = {ui_->Leer->pixmap(), ui_->Fahne->pixmap(), ui_->Mine->pixmap(), ui_->Bumms->pixmap(),
-               ui_->Irrtum->pixmap()};
+    KomponentenErgaenzen();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     Uhr.setInterval(1000);
@@ -54,6 +45,20 @@ TGrundwart::TGrundwart(std::unique_ptr<RandomSource> zufall, QWidget* parent)
 }
 
 TGrundwart::~TGrundwart() = default;
+
+// What the design cannot hold: the counters' face is 19 pixels high, a size Designer does not
+// keep, and the counters size themselves to their captions.
+void TGrundwart::KomponentenErgaenzen() {
+    for (QLabel* zaehler : {ui_->Label1, ui_->Label2}) {
+        QFont schrift = zaehler->font();
+        schrift.setPixelSize(19);
+        zaehler->setFont(schrift);
+    }
+    minenText_ = std::make_unique<CaptionSizer>(*ui_->Label1);
+    zeitText_ = std::make_unique<CaptionSizer>(*ui_->Label2);
+    bilder_ = {ui_->Leer->pixmap(), ui_->Fahne->pixmap(), ui_->Mine->pixmap(), ui_->Bumms->pixmap(),
+               ui_->Irrtum->pixmap()};
+}
 
 void TGrundwart::FormCreate() {
     if (!zufall_) {

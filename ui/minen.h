@@ -45,6 +45,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void KomponentenErgaenzen();
     void FormCreate();
     void WahlPopupClick();
     void ZifferZeichnen(Canvas& canvas, const QRect& Rect, int Wert);
