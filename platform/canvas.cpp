@@ -1,8 +1,7 @@
 #include "canvas.h"
 
 Canvas::Canvas(const QFont& font, qreal devicePixelRatio, CellDrawing& drawing)
-    : baseFont_(font),
-      baseState_{font.family(), font.pixelSize(), font.weight()},
+    : baseState_{font.family(), font.pixelSize(), font.weight()},
       devicePixelRatio_(devicePixelRatio),
       drawing_(drawing),
       font_(baseState_) {}
@@ -18,10 +17,6 @@ void Canvas::beginCell(const QRect& cell, QRgb background, QRgb fontColor, bool 
     drawing_.background = background;
     drawing_.focused = focused;
     drawing_.clear();
-}
-
-QFont Canvas::font() const {
-    return TextCache::fontOf(baseFont_, font_.family, font_.pixelSize, font_.weight);
 }
 
 void Canvas::fillRect(const QRect& rect) {

@@ -32,8 +32,6 @@ public:
         fontChanged_ = true;
     }
     void setFontColor(QColor color) { fontColor_ = color.rgba(); }
-    // The font text is drawn in now.
-    QFont font() const;
 
     void fillRect(const QRect& rect);
     // Text with its top-left corner at (x, y) on an opaque cell of the brush colour.
@@ -54,7 +52,6 @@ private:
     // with nothing on it but the background.
     void beginCell(const QRect& cell, QRgb background, QRgb fontColor, bool focused);
 
-    const QFont& baseFont_;
     const FontState baseState_;
     const qreal devicePixelRatio_;
     CellDrawing& drawing_;

@@ -5,6 +5,21 @@
 #include <QPainter>
 #include <algorithm>
 
+namespace {
+
+// `base` with the key's family, pixel size (where one is given) and weight.
+QFont FontOf(const QFont& base, const TextCache::Key& key) {
+    QFont font(base);
+    font.setFamily(key.family);
+    if (key.pixelSize > 0) {
+        font.setPixelSize(key.pixelSize);
+    }
+    font.setWeight(static_cast<QFont::Weight>(key.weight));
+    return font;
+}
+
+}  // namespace
+
 const TextCache::Text* TextCache::find(const Key& key) const {
     const auto found = std::find_if(entries_.begin(), entries_.end(),
                                     [&](const Entry& e) { return e.key == key; });
@@ -15,18 +30,8 @@ const TextCache::Text& TextCache::add(const Key& key, const QFont& base) {
     if (entries_.size() >= Capacity) {
         entries_.clear();
     }
-    entries_.push_back({key, render(key, fontOf(base, key.family, key.pixelSize, key.weight))});
+    entries_.push_back({key, render(key, FontOf(base, key))});
     return entries_.back().text;
-}
-
-QFont TextCache::fontOf(const QFont& base, const QString& family, int pixelSize, int weight) {
-    QFont font(base);
-    font.setFamily(family);
-    if (pixelSize > 0) {
-        font.setPixelSize(pixelSize);
-    }
-    font.setWeight(static_cast<QFont::Weight>(weight));
-    return font;
 }
 
 TextCache::Text TextCache::render(const Key& key, const QFont& font) {

@@ -41,9 +41,6 @@ public:
     // Renders and keeps it, in `base` with the key's family, pixel size and weight.
     const Text& add(const Key& key, const QFont& base);
 
-    // `base` with another family, pixel size (unless not above 0) and weight.
-    static QFont fontOf(const QFont& base, const QString& family, int pixelSize, int weight);
-
 private:
     struct Entry {
         Key key;
