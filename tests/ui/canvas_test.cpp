@@ -2,10 +2,10 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QScreen>
 #include <QtTest/QTest>
 #include <functional>
 
+#include "fenster_test.h"
 #include "tdrawgrid.h"
 
 namespace {
@@ -124,14 +124,6 @@ TEST(Leinwand, AusgelasseneOderVereinteHintergrundfuellungAendertKeinPixel) {
 
 namespace {
 
-QImage AufDemBildschirm(TDrawGrid& gitter) {
-    const QRect klient = gitter.contentsRect();
-    return gitter.screen()
-        ->grabWindow(gitter.winId(), klient.x(), klient.y(), klient.width(), klient.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
 // A repaint writes only cells whose drawing changed. A drawing that reaches outside its cell
 // leaves pixels there that only a paint of everything in order puts right, so the grid then
 // paints everything again, and the screen ends as a whole paint would leave it.
@@ -165,7 +157,7 @@ TEST(Gitter, WasUeberDieZelleReichtWirdGanzNeuGemalt) {
         links = f.links;
         gitter.repaintNow();
         QCoreApplication::processEvents();
-        EXPECT_EQ(AufDemBildschirm(gitter), gitter.paintToImage());
+        EXPECT_EQ(AufDemBildschirm(gitter, gitter.contentsRect()), gitter.paintToImage());
     }
 }
 

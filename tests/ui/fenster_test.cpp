@@ -232,13 +232,17 @@ QImage FensterTest::Gezeigt() {
     return feld.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(feld.contentsRect());
 }
 
-QImage FensterTest::Bildschirm() {
-    const QRect klient = feld.contentsRect();
-    const QPoint ecke = feld.mapTo(&w, klient.topLeft());
-    return w.screen()
-        ->grabWindow(w.winId(), ecke.x(), ecke.y(), klient.width(), klient.height())
+QImage AufDemBildschirm(const QWidget& komponente, const QRect& bereich) {
+    const QWidget& fenster = *komponente.window();
+    const QPoint ecke = komponente.mapTo(&fenster, bereich.topLeft());
+    return fenster.screen()
+        ->grabWindow(fenster.winId(), ecke.x(), ecke.y(), bereich.width(), bereich.height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage FensterTest::Bildschirm() {
+    return AufDemBildschirm(feld, feld.contentsRect());
 }
 
 void FensterTest::Ticken() {

@@ -33,6 +33,9 @@ constexpr int Seite = 16;
 std::string LauterZellen(char ansicht);
 char& AnsichtBei(std::string& ansichten, int spalte, int zeile);
 
+// What the screen shows of an area of a widget, in the widget's coordinates, as RGB32.
+QImage AufDemBildschirm(const QWidget& komponente, const QRect& bereich);
+
 // The picture of a resource, as painted onto the grid's RGB32 client area.
 QImage BildAusRessource(const QString& pfad);
 

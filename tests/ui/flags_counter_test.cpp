@@ -1,5 +1,4 @@
 #include <QPoint>
-#include <QScreen>
 #include <vector>
 
 #include "fenster_test.h"
@@ -104,12 +103,7 @@ namespace {
 // The counter's caption changes with the move, while the board's repaint is not held up by
 // painting it: the counter is painted with the next frame, and then the screen shows it.
 TEST_F(Minenzaehler, ZaehlerMaltNachDemBrett) {
-    const auto aufDemBildschirm = [this] {
-        const QRect zaehler(Label1.mapTo(&w, QPoint(0, 0)), Label1.size());
-        return w.screen()
-            ->grabWindow(w.winId(), zaehler.x(), zaehler.y(), zaehler.width(), zaehler.height())
-            .toImage();
-    };
+    const auto aufDemBildschirm = [this] { return AufDemBildschirm(Label1, Label1.rect()); };
     const QImage vorher = aufDemBildschirm();
     int zaehlerGemalt = 0;
     int brettGemalt = 0;
