@@ -9,7 +9,7 @@
 
 #include "anwendung.h"
 #include "errorguard.h"
-#include "minen.h"
+#include "test_grundwart.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ int Ziffern(const TSpiel& spiel) {
 }
 
 // Only an exposed window paints; until then a repaint returns at once.
-TDrawGrid& Gezeigt(TGrundwart& fenster) {
+TDrawGrid& Gezeigt(TestGrundwart& fenster) {
     fenster.show();
     while (!fenster.windowHandle()->isExposed()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
@@ -69,9 +69,9 @@ TDrawGrid& Gezeigt(TGrundwart& fenster) {
 }
 
 void BM_Neuzeichnen(benchmark::State& state, void (*brett)(TSpiel&)) {
-    TGrundwart fenster(std::make_unique<SeededRandom>(7));
-    brett(fenster.Spiel);
-    state.counters["Ziffern"] = Ziffern(fenster.Spiel);
+    TestGrundwart fenster(std::make_unique<SeededRandom>(7));
+    fenster.SpielAendern(brett);
+    state.counters["Ziffern"] = Ziffern(fenster.Spiel());
     TDrawGrid& feld = Gezeigt(fenster);
     for (auto _ : state) {
         feld.repaint(feld.contentsRect());
@@ -81,31 +81,35 @@ BENCHMARK_CAPTURE(BM_Neuzeichnen, gemischt, GemischtesBrett)->Unit(benchmark::kM
 BENCHMARK_CAPTURE(BM_Neuzeichnen, ziffern, ZiffernBrett)->Unit(benchmark::kMicrosecond);
 
 void BM_Zug(benchmark::State& state) {
-    TGrundwart fenster(std::make_unique<SeededRandom>(7));
-    GemischtesBrett(fenster.Spiel);
-    TDrawGrid& feld = Gezeigt(fenster);
-    TZelle& zelle = fenster.Spiel.Zelle(3, 3);
-    zelle.Offen = false;
+    TestGrundwart fenster(std::make_unique<SeededRandom>(7));
+    fenster.SpielAendern([](TSpiel& spiel) {
+        GemischtesBrett(spiel);
+        spiel.Zelle(3, 3).Offen = false;
+    });
+    Gezeigt(fenster);
     for (auto _ : state) {
-        zelle.Markiert = !zelle.Markiert;
-        feld.repaintNow();
+        fenster.SpielAendern([](TSpiel& spiel) {
+            TZelle& zelle = spiel.Zelle(3, 3);
+            zelle.Markiert = !zelle.Markiert;
+        });
     }
 }
 BENCHMARK(BM_Zug)->Unit(benchmark::kMicrosecond);
 
 void BM_AllesAnders(benchmark::State& state) {
-    TGrundwart fenster(std::make_unique<SeededRandom>(7));
-    ZiffernBrett(fenster.Spiel);
-    TDrawGrid& feld = Gezeigt(fenster);
+    TestGrundwart fenster(std::make_unique<SeededRandom>(7));
+    fenster.SpielAendern(ZiffernBrett);
+    Gezeigt(fenster);
     bool offen = true;
     for (auto _ : state) {
         offen = !offen;
-        for (auto& spalte : fenster.Spiel.Feld) {
-            for (TZelle& zelle : spalte) {
-                zelle.Offen = offen;
+        fenster.SpielAendern([offen](TSpiel& spiel) {
+            for (auto& spalte : spiel.Feld) {
+                for (TZelle& zelle : spalte) {
+                    zelle.Offen = offen;
+                }
             }
-        }
-        feld.repaintNow();
+        });
     }
 }
 BENCHMARK(BM_AllesAnders)->Unit(benchmark::kMicrosecond);

@@ -11,7 +11,9 @@ using errorguard::guarded;
 
 namespace {
 
-constexpr QPoint FensterPosition(477, 81);
+// The window's corner on the screen, as its design places it: uic keeps only a window's size,
+// so the build reads the corner from the design.
+constexpr QPoint FensterPosition(GRUNDWART_X, GRUNDWART_Y);
 
 std::unique_ptr<RandomSource> ZufallVonDerUhr() {
     const auto jetzt = std::chrono::system_clock::now().time_since_epoch();
@@ -38,7 +40,6 @@ TGrundwart::TGrundwart(std::unique_ptr<RandomSource> zufall, QWidget* parent)
         MFeldMouseDown(button, x, y);
     });
     guarded([this] { FormCreate(); });
-    // The design's position is lost on the way through uic, which keeps only a window's size.
     // The frame is unknown until the window is shown: the classic one stands in for it.
     const QSize rahmen = size() + QSize(2 * RahmenBreite, 2 * RahmenBreite + TitelHoehe);
     move(FensterLageAmBildschirm(rahmen, FensterPosition));
@@ -47,7 +48,8 @@ TGrundwart::TGrundwart(std::unique_ptr<RandomSource> zufall, QWidget* parent)
 TGrundwart::~TGrundwart() = default;
 
 // What the design cannot hold: the counters' face is 19 pixels high, a size Designer does not
-// keep, and the counters size themselves to their captions.
+// keep, and the counters size themselves to their captions. Every new game shows the status
+// line's caption of the design again, so it is kept before anything replaces it.
 void TGrundwart::KomponentenErgaenzen() {
     for (QLabel* zaehler : {ui_->Label1, ui_->Label2}) {
         QFont schrift = zaehler->font();
@@ -56,6 +58,7 @@ void TGrundwart::KomponentenErgaenzen() {
     }
     minenText_ = std::make_unique<CaptionSizer>(*ui_->Label1);
     zeitText_ = std::make_unique<CaptionSizer>(*ui_->Label2);
+    startText_ = ui_->LabelInfo->text();
     bilder_ = {ui_->Leer->pixmap(), ui_->Fahne->pixmap(), ui_->Mine->pixmap(), ui_->Bumms->pixmap(),
                ui_->Irrtum->pixmap()};
 }
@@ -89,8 +92,8 @@ void TGrundwart::WahlPopupClick() {
 void TGrundwart::StartClick() {
     guarded([this] {
         Spiel.NeuesSpiel(*zufall_);
-        ui_->LabelInfo->setText(QStringLiteral("Die Grundwacht beginnt!"));
-        ui_->MFeld->repaintNow();
+        ui_->LabelInfo->setText(startText_);
+        BrettZeigen();
         ui_->MFeld->setEnabled(true);
         MinenTextSchreiben();
         ZeitTextSchreiben();
@@ -104,6 +107,10 @@ void TGrundwart::MinenTextSchreiben() {
 void TGrundwart::ZeitTextSchreiben() {
     zeitText_->setText(QStringLiteral("Zeit ") + QString::number(Spiel.Sekunden) +
                        QStringLiteral(" s"));
+}
+
+void TGrundwart::BrettZeigen() {
+    ui_->MFeld->repaintNow();
 }
 
 void TGrundwart::AuswahlLoeschen() {

@@ -30,8 +30,10 @@ public:
     static constexpr int RahmenBreite = 3;
     static constexpr int TitelHoehe = 19;
 
+protected:
     // The game state and the clock are the window's fields, as the components are; the
-    // rules act on Spiel, the handlers start and stop Uhr.
+    // rules act on Spiel, the handlers start and stop Uhr. Tests reach them, and the
+    // handlers, through a subclass.
     TSpiel Spiel;
     QTimer Uhr;
 
@@ -40,8 +42,9 @@ public:
     void MFeldMouseDown(Qt::MouseButton Button, int X, int Y);
     void UhrTimer();
     void AuswahlLoeschen();
+    // Shows the board as the game state has it now.
+    void BrettZeigen();
 
-protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -63,6 +66,7 @@ private:
     std::unique_ptr<Ui::Grundwart> ui_;
     std::unique_ptr<RandomSource> zufall_;
     TBilder bilder_;
+    QString startText_;
     // The counters size themselves to their captions.
     std::unique_ptr<CaptionSizer> minenText_;
     std::unique_ptr<CaptionSizer> zeitText_;

@@ -17,7 +17,7 @@ protected:
 
 private:
     int wechsel_ = 0;
-    QPropertyNotifier beobachter_ = w.Uhr.bindableActive().addNotifier([this] { ++wechsel_; });
+    QPropertyNotifier beobachter_ = w.Uhr().bindableActive().addNotifier([this] { ++wechsel_; });
 };
 
 // The display has three digits: after 999 the count starts again at 0.
@@ -36,9 +36,9 @@ TEST_F(Uhr, TickZaehltBis999UndBeginntWiederBei0) {
     Druecken(Qt::RightButton, 9, 5);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.vorher);
-        w.Spiel.Sekunden = f.vorher;
+        w.SpielAendern([&](TSpiel& spiel) { spiel.Sekunden = f.vorher; });
         Ticken();
-        EXPECT_EQ(w.Spiel.Sekunden, f.nachher);
+        EXPECT_EQ(w.Spiel().Sekunden, f.nachher);
         EXPECT_EQ(Label2.text().toStdString(), f.text);
     }
 }
@@ -46,11 +46,11 @@ TEST_F(Uhr, TickZaehltBis999UndBeginntWiederBei0) {
 // The timer's own tick reaches the window's handler once a press has started it.
 TEST_F(Uhr, LaufendeUhrZaehltDieSekunden) {
     Druecken(Qt::RightButton, 9, 5);
-    ASSERT_TRUE(w.Uhr.isActive());
+    ASSERT_TRUE(w.Uhr().isActive());
     for (int i = 0; i < 3; ++i) {
         Ticken();
     }
-    EXPECT_EQ(w.Spiel.Sekunden, 3);
+    EXPECT_EQ(w.Spiel().Sekunden, 3);
     EXPECT_EQ(Label2.text(), QStringLiteral("Zeit 3 s"));
 }
 
@@ -73,17 +73,17 @@ TEST_F(Uhr, ErsterDruckStartetDieUhrSpaetereStartenSieNichtNeu) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        w.Uhr.stop();
+        w.Uhr().stop();
         DrueckenBei(f.taste, f.widget);
-        ASSERT_TRUE(w.Uhr.isActive());
-        EXPECT_EQ(w.Uhr.interval(), 1000);
+        ASSERT_TRUE(w.Uhr().isActive());
+        EXPECT_EQ(w.Uhr().interval(), 1000);
 
         const int wechsel = UhrWechsel();
         for (const Fall& danach : faelle) {
             DrueckenBei(danach.taste, danach.widget);
             EXPECT_EQ(UhrWechsel(), wechsel) << "nach " << danach.name;
         }
-        EXPECT_TRUE(w.Uhr.isActive());
+        EXPECT_TRUE(w.Uhr().isActive());
     }
 }
 
@@ -101,7 +101,7 @@ TEST_F(Uhr, NeuesSpielMittenImSpielLaesstDieUhrLaufen) {
     EXPECT_EQ(Label1.text(), QStringLiteral("Minen 40"));
     EXPECT_EQ(Label2.text(), QStringLiteral("Zeit 0 s"));
     EXPECT_EQ(LabelInfo.text(), QStringLiteral("Die Grundwacht beginnt!"));
-    EXPECT_TRUE(w.Uhr.isActive());
+    EXPECT_TRUE(w.Uhr().isActive());
     EXPECT_EQ(UhrWechsel(), wechsel);
     Ticken();
     EXPECT_EQ(Label2.text(), QStringLiteral("Zeit 1 s"));

@@ -65,8 +65,8 @@ TEST_F(Doppelklick, QtLiefertDenZweitenDruckAlsDoppelklick) {
         QTest::mouseDClick(&feld, Qt::RightButton, {}, ZellMitte(9, 6));
         EXPECT_EQ(qtest.Text(), "dblclick ");
     }
-    EXPECT_FALSE(w.Spiel.Zelle(9, 5).Markiert);
-    EXPECT_TRUE(w.Spiel.Zelle(9, 6).Markiert);
+    EXPECT_FALSE(w.Spiel().Zelle(9, 5).Markiert);
+    EXPECT_TRUE(w.Spiel().Zelle(9, 6).Markiert);
 }
 
 // A double click is two presses: a double right click plants a flag and takes it away again,

@@ -59,7 +59,7 @@ protected:
             SCOPED_TRACE(d.name);
             DrueckenBei(d.taste, d.widget);
             EXPECT_EQ(Stand(), vorher);
-            EXPECT_FALSE(w.Uhr.isActive());
+            EXPECT_FALSE(w.Uhr().isActive());
         }
     }
 };
@@ -73,13 +73,13 @@ TEST_F(Spielende, MineOeffnenVerliertUndDecktAllesAuf) {
     Druecken(Qt::RightButton, 12, 3);
     Druecken(Qt::MiddleButton, 7, 5);
 
-    EXPECT_TRUE(w.Spiel.Verloren);
+    EXPECT_TRUE(w.Spiel().Verloren);
     EXPECT_EQ(LabelInfo.text(), QStringLiteral("Leider verloren!"));
     EXPECT_EQ(Label1.text(), QStringLiteral("Minen 38"));
     EXPECT_EQ(Label2.text(), QStringLiteral("Zeit 3 s"));
-    EXPECT_EQ(w.Spiel.Sekunden, 3);
+    EXPECT_EQ(w.Spiel().Sekunden, 3);
     EXPECT_FALSE(feld.isEnabled());
-    EXPECT_FALSE(w.Uhr.isActive());
+    EXPECT_FALSE(w.Uhr().isActive());
     EXPECT_TRUE(BrettZeigt(Gemalt(), R"(
         ------2F20000000
         ------3m30000000
@@ -117,9 +117,9 @@ TEST_F(Spielende, LetzteRichtigeFahneGewinnt) {
     EXPECT_EQ(LabelInfo.text(), QStringLiteral("Gewonnen! Alle Minen gefunden."));
     EXPECT_EQ(Label1.text(), QStringLiteral("Minen 0"));
     EXPECT_EQ(Label2.text(), QStringLiteral("Zeit 5 s"));
-    EXPECT_FALSE(w.Spiel.Verloren);
+    EXPECT_FALSE(w.Spiel().Verloren);
     EXPECT_FALSE(feld.isEnabled());
-    EXPECT_FALSE(w.Uhr.isActive());
+    EXPECT_FALSE(w.Uhr().isActive());
     EXPECT_TRUE(BrettZeigt(Gemalt(), kNachDemSieg));
     NimmtKeineDrueckeMehr();
 }
@@ -140,7 +140,7 @@ TEST_F(Spielende, KaskadeDieDieLetzteFalscheFahneNimmtGewinnt) {
     EXPECT_EQ(LabelInfo.text(), QStringLiteral("Gewonnen! Alle Minen gefunden."));
     EXPECT_EQ(Label1.text(), QStringLiteral("Minen 0"));
     EXPECT_FALSE(feld.isEnabled());
-    EXPECT_FALSE(w.Uhr.isActive());
+    EXPECT_FALSE(w.Uhr().isActive());
     EXPECT_TRUE(BrettZeigt(Gemalt(), kNachDemSieg));
     NimmtKeineDrueckeMehr();
 }

@@ -19,8 +19,8 @@ protected:
 
     // Only columns 0..7 are left: the window still believes in 16, so the right half throws.
     // A press queues a repaint, so the board must be whole again before events run.
-    void BrettKappen() { w.Spiel.Feld.resize(8); }
-    void BrettHeilen() { w.Spiel.Feld = BrettAusBild(kSpielbrett).Feld; }
+    void BrettKappen() { w.SpielUngezeigt().Feld.resize(8); }
+    void BrettHeilen() { w.SpielUngezeigt().Feld = BrettAusBild(kSpielbrett).Feld; }
 
     QStringList Abholen() {
         EreignisseAbarbeiten();
@@ -53,16 +53,16 @@ TEST_F(Fehlerwache, FehlerImHandlerWirdGemeldetUndDasNaechsteEreignisLaeuft) {
          "Zelle (12, 4) liegt außerhalb des Feldes mit 8 Spalten und 16 Zeilen"},
         {"Uhr",
          [this] {
-             w.Spiel.Sekunden = INT_MAX;
+             w.SpielAendern([](TSpiel& spiel) { spiel.Sekunden = INT_MAX; });
              Ticken();
-             w.Spiel.Sekunden = 0;
+             w.SpielAendern([](TSpiel& spiel) { spiel.Sekunden = 0; });
          },
          "Zählerüberlauf: Sekunden 2147483647 + 1"},
         {"Neues Spiel",
          [this] {
-             w.Spiel.MinenZahl = 300;
+             w.SpielAendern([](TSpiel& spiel) { spiel.MinenZahl = 300; });
              NeuesSpiel();
-             w.Spiel.MinenZahl = 40;
+             w.SpielAendern([](TSpiel& spiel) { spiel.MinenZahl = 40; });
          },
          "300 Minen passen nicht auf 256 Zellen"},
     };
@@ -71,13 +71,13 @@ TEST_F(Fehlerwache, FehlerImHandlerWirdGemeldetUndDasNaechsteEreignisLaeuft) {
         f.ausloesen();
         EXPECT_EQ(Abholen(), QStringList{QString::fromUtf8(f.meldung)});
 
-        const int sekunden = w.Spiel.Sekunden;
+        const int sekunden = w.Spiel().Sekunden;
         Ticken();
-        EXPECT_EQ(w.Spiel.Sekunden, sekunden + 1);
+        EXPECT_EQ(w.Spiel().Sekunden, sekunden + 1);
         Druecken(Qt::RightButton, 9, 0);
-        EXPECT_TRUE(w.Spiel.Zelle(9, 0).Markiert);
+        EXPECT_TRUE(w.Spiel().Zelle(9, 0).Markiert);
         Druecken(Qt::RightButton, 9, 0);
-        EXPECT_FALSE(w.Spiel.Zelle(9, 0).Markiert);
+        EXPECT_FALSE(w.Spiel().Zelle(9, 0).Markiert);
         EXPECT_EQ(Label1.text(), QStringLiteral("Minen 40"));
         EXPECT_TRUE(Abholen().isEmpty());
     }
@@ -154,7 +154,7 @@ TEST_F(Fehlerwache, OhneEigeneMeldestelleErscheintEinMeldungsfenster) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     Druecken(Qt::RightButton, 12, 4);
-    EXPECT_TRUE(w.Spiel.Zelle(12, 4).Markiert);
+    EXPECT_TRUE(w.Spiel().Zelle(12, 4).Markiert);
     EXPECT_EQ(Label1.text(), QStringLiteral("Minen 39"));
 }
 

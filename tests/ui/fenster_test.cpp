@@ -210,8 +210,7 @@ void FensterTest::TearDown() {
 }
 
 void FensterTest::BrettSetzen(const char* bild) {
-    w.Spiel = BrettAusBild(bild);
-    feld.repaintNow();
+    w.SpielSetzen(BrettAusBild(bild));
 }
 
 void FensterTest::Druecken(Qt::MouseButton taste, int spalte, int zeile,
@@ -224,8 +223,8 @@ void FensterTest::DrueckenBei(Qt::MouseButton taste, QPoint punkt, Qt::KeyboardM
 }
 
 FensterStand FensterTest::Stand() {
-    return {SpielstandVon(w.Spiel), Text(Label1),     Text(Label2),
-            Text(LabelInfo),        feld.isEnabled(), feld.selection()};
+    return {SpielstandVon(w.Spiel()), Text(Label1),     Text(Label2),
+            Text(LabelInfo),          feld.isEnabled(), feld.selection()};
 }
 
 QImage FensterTest::Gezeigt() {
@@ -246,16 +245,16 @@ QImage FensterTest::Bildschirm() {
 }
 
 void FensterTest::Ticken() {
-    ASSERT_TRUE(w.Uhr.isActive()) << "die Uhr steht";
-    QTimerEvent ereignis(w.Uhr.timerId());
-    QCoreApplication::sendEvent(&w.Uhr, &ereignis);
+    ASSERT_TRUE(w.Uhr().isActive()) << "die Uhr steht";
+    QTimerEvent ereignis(w.Uhr().timerId());
+    QCoreApplication::sendEvent(&w.Uhr(), &ereignis);
 }
 
 std::vector<QPoint> FensterTest::Minen() {
     std::vector<QPoint> minen;
     for (int zeile = 0; zeile < Seite; ++zeile) {
         for (int spalte = 0; spalte < Seite; ++spalte) {
-            if (w.Spiel.Zelle(spalte, zeile).Wert == WertCode::Mine) {
+            if (w.Spiel().Zelle(spalte, zeile).Wert == WertCode::Mine) {
                 minen.emplace_back(spalte, zeile);
             }
         }

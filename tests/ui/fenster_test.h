@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "brett_aus_bild.h"
-#include "minen.h"
 #include "spielstand.h"
+#include "test_grundwart.h"
 
 // What the error guard reported; main() installs FehlerMerken as its reporter.
 QStringList& GemeldeteFehler();
@@ -139,7 +139,7 @@ protected:
     // Every cell of a painted board against a picture of 16 rows of 16 such characters.
     ::testing::AssertionResult BrettZeigt(const QImage& bild, std::string_view ansichten) const;
 
-    TGrundwart w{std::make_unique<SeededRandom>(20240611)};
+    TestGrundwart w{std::make_unique<SeededRandom>(20240611)};
     TDrawGrid& feld = KomponenteVon<TDrawGrid>(w, "MFeld");
     QLabel& Label1 = KomponenteVon<QLabel>(w, "Label1");
     QLabel& Label2 = KomponenteVon<QLabel>(w, "Label2");

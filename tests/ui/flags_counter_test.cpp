@@ -48,7 +48,7 @@ TEST_F(Minenzaehler, MehrFahnenAlsMinenZeigenMinen0) {
         SCOPED_TRACE(s.name);
         Druecken(Qt::RightButton, s.zelle.x(), s.zelle.y());
         EXPECT_EQ(Label1.text().toStdString(), s.minen);
-        EXPECT_EQ(w.Spiel.MinenRest, s.rest);
+        EXPECT_EQ(w.Spiel().MinenRest, s.rest);
         EXPECT_EQ(LabelInfo.text(), QStringLiteral("Die Grundwacht beginnt!"));
         EXPECT_TRUE(feld.isEnabled());
     }
@@ -86,9 +86,9 @@ TEST_F(Minenzaehler, KaskadeUeberFahnenSchreibtDenZaehlerNeu) {
         Druecken(Qt::LeftButton, 0, 0);
 
         EXPECT_EQ(Label1.text().toStdString(), f.nachher);
-        EXPECT_FALSE(w.Spiel.Zelle(3, 3).Markiert);
-        EXPECT_TRUE(w.Spiel.Zelle(3, 3).Offen);
-        EXPECT_TRUE(w.Spiel.Zelle(12, 3).Markiert);
+        EXPECT_FALSE(w.Spiel().Zelle(3, 3).Markiert);
+        EXPECT_TRUE(w.Spiel().Zelle(3, 3).Offen);
+        EXPECT_TRUE(w.Spiel().Zelle(12, 3).Markiert);
         const QImage bild = Gemalt();
         EXPECT_TRUE(ZelleZeigt(bild, 3, 3, '-'));
         EXPECT_TRUE(ZelleZeigt(bild, 6, 4, '3'));

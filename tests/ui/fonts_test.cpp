@@ -65,7 +65,7 @@ TEST_F(Schriften, FehlendeSchriftWirdEinmalGemeldet) {
 
     // The game goes on behind it.
     Druecken(Qt::RightButton, 0, 0);
-    EXPECT_TRUE(w.Spiel.Zelle(0, 0).Markiert);
+    EXPECT_TRUE(w.Spiel().Zelle(0, 0).Markiert);
 
     hinweis.accept();
     EreignisseAbarbeiten();

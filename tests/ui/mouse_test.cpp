@@ -69,26 +69,26 @@ TEST_F(Maus, DruckTrifftDieZelleUnterDemPunkt) {
             SCOPED_TRACE(::testing::Message()
                          << f.name << (taste == Qt::LeftButton ? ", links" : ", rechts"));
             Neuanfang(kMinenInDerMitte);
-            w.Uhr.stop();
+            w.Uhr().stop();
             feld.setSelection({2, 2, 3, 3});
             const FensterStand vorher = Stand();
 
             DrueckenBei(taste, f.widget);
 
             if (f.zelle == keine) {
-                EXPECT_FALSE(w.Uhr.isActive());
+                EXPECT_FALSE(w.Uhr().isActive());
                 EXPECT_EQ(Stand(), vorher);
                 continue;
             }
-            EXPECT_TRUE(w.Uhr.isActive());
+            EXPECT_TRUE(w.Uhr().isActive());
             EXPECT_EQ(feld.selection(), GridRect{});
             if (taste == Qt::RightButton) {
                 std::string bild = vorher.spiel.bild;
                 char& zeichen = AnsichtBei(bild, f.zelle.x(), f.zelle.y());
                 zeichen = zeichen == '*' ? 'F' : 'f';
-                EXPECT_EQ(BildAusBrett(w.Spiel), bild);
+                EXPECT_EQ(BildAusBrett(w.Spiel()), bild);
             } else {
-                EXPECT_TRUE(w.Spiel.Zelle(f.zelle.x(), f.zelle.y()).Offen);
+                EXPECT_TRUE(w.Spiel().Zelle(f.zelle.x(), f.zelle.y()).Offen);
             }
         }
     }
@@ -113,8 +113,8 @@ TEST_F(Maus, BruchteiligePositionGehoertZumPixelDarunter) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         Neuanfang(kMinenInDerMitte);
-        w.Uhr.stop();
-        const std::string vorher = BildAusBrett(w.Spiel);
+        w.Uhr().stop();
+        const std::string vorher = BildAusBrett(w.Spiel());
         const QPointF punkt = f.klient + QPointF(feld.contentsRect().topLeft());
         QMouseEvent druck(QEvent::MouseButtonPress, punkt, feld.mapToGlobal(punkt), Qt::RightButton,
                           Qt::RightButton, Qt::NoModifier);
@@ -124,8 +124,8 @@ TEST_F(Maus, BruchteiligePositionGehoertZumPixelDarunter) {
         if (f.zelle.x() >= 0) {
             AnsichtBei(soll, f.zelle.x(), f.zelle.y()) = 'f';
         }
-        EXPECT_EQ(BildAusBrett(w.Spiel), soll);
-        EXPECT_EQ(w.Uhr.isActive(), f.zelle.x() >= 0);
+        EXPECT_EQ(BildAusBrett(w.Spiel()), soll);
+        EXPECT_EQ(w.Uhr().isActive(), f.zelle.x() >= 0);
     }
 }
 
@@ -187,12 +187,12 @@ TEST_F(Maus, TastenUndUmschalterWirkenWieVorgesehen) {
         for (const Qt::KeyboardModifiers mods : umschalter) {
             SCOPED_TRACE(::testing::Message() << f.name << ", Umschalter " << mods.toInt());
             Neuanfang(kSpielbrett);
-            std::string bild = BildAusBrett(w.Spiel);
+            std::string bild = BildAusBrett(w.Spiel());
             AnsichtBei(bild, 8, 4) = f.zeichen;
 
             Druecken(f.taste, 8, 4, mods);
 
-            EXPECT_EQ(BildAusBrett(w.Spiel), bild);
+            EXPECT_EQ(BildAusBrett(w.Spiel()), bild);
             EXPECT_EQ(Label1.text().toStdString(), f.minen);
         }
     }
@@ -299,12 +299,12 @@ TEST_F(Maus, AndereEingabenAendernNichts) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         Neuanfang(kSpielbrett);
-        w.Uhr.stop();
+        w.Uhr().stop();
         const FensterStand vorher = Stand();
         f.eingabe();
         EreignisseAbarbeiten();
         EXPECT_EQ(Stand(), vorher);
-        EXPECT_EQ(w.Uhr.isActive(), f.startetUhr);
+        EXPECT_EQ(w.Uhr().isActive(), f.startetUhr);
     }
 }
 

@@ -44,24 +44,24 @@ TEST_F(NeuesSpielNachDemEnde, GibtNeuUndOeffnetDasFeld) {
         Ticken();
         f.beenden();
         ASSERT_FALSE(feld.isEnabled());
-        ASSERT_FALSE(w.Uhr.isActive());
-        const auto alteMinen = MinenVon(w.Spiel);
+        ASSERT_FALSE(w.Uhr().isActive());
+        const auto alteMinen = MinenVon(w.Spiel());
 
         NeuesSpiel();
 
         EXPECT_TRUE(feld.isEnabled());
-        EXPECT_FALSE(w.Uhr.isActive());
+        EXPECT_FALSE(w.Uhr().isActive());
         EXPECT_EQ(Label1.text(), QStringLiteral("Minen 40"));
         EXPECT_EQ(Label2.text(), QStringLiteral("Zeit 0 s"));
         EXPECT_EQ(LabelInfo.text(), QStringLiteral("Die Grundwacht beginnt!"));
-        EXPECT_FALSE(w.Spiel.Verloren);
-        EXPECT_EQ(w.Spiel.Sekunden, 0);
-        const auto neueMinen = MinenVon(w.Spiel);
+        EXPECT_FALSE(w.Spiel().Verloren);
+        EXPECT_EQ(w.Spiel().Sekunden, 0);
+        const auto neueMinen = MinenVon(w.Spiel());
         EXPECT_EQ(neueMinen.size(), 40u);
         EXPECT_NE(neueMinen, alteMinen);
         for (int zeile = 0; zeile < Seite; ++zeile) {
             for (int spalte = 0; spalte < Seite; ++spalte) {
-                const TZelle& z = w.Spiel.Zelle(spalte, zeile);
+                const TZelle& z = w.Spiel().Zelle(spalte, zeile);
                 EXPECT_FALSE(z.Offen || z.Markiert) << "(" << spalte << ", " << zeile << ")";
             }
         }
@@ -69,8 +69,8 @@ TEST_F(NeuesSpielNachDemEnde, GibtNeuUndOeffnetDasFeld) {
 
         // The new board takes presses again, and the first one starts the clock.
         Druecken(Qt::RightButton, 0, 0);
-        EXPECT_TRUE(w.Spiel.Zelle(0, 0).Markiert);
-        EXPECT_TRUE(w.Uhr.isActive());
+        EXPECT_TRUE(w.Spiel().Zelle(0, 0).Markiert);
+        EXPECT_TRUE(w.Uhr().isActive());
     }
 }
 

@@ -151,10 +151,12 @@ TEST_F(Malen, JedeZellartHatIhrBild) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        for (auto& spalte : w.Spiel.Feld) {
-            std::fill(spalte.begin(), spalte.end(), TZelle{});
-        }
-        w.Spiel.Zelle(f.spalte, f.zeile) = f.zelle;
+        w.SpielAendern([&](TSpiel& spiel) {
+            for (auto& spalte : spiel.Feld) {
+                std::fill(spalte.begin(), spalte.end(), TZelle{});
+            }
+            spiel.Zelle(f.spalte, f.zeile) = f.zelle;
+        });
 
         const QImage bild = Gemalt();
         std::string soll = LauterZellen('.');

@@ -72,25 +72,26 @@ TEST_F(Referenzbilder, FrischesBrett) {
 TEST_F(Referenzbilder, JedeZahlUndJedeZelle) {
     BrettSetzen(kAlleZahlen);
     std::set<int> zahlen;
-    for (int zeile = 0; zeile < Seite; ++zeile) {
-        for (int spalte = 0; spalte < Seite; ++spalte) {
-            TZelle& zelle = w.Spiel.Zelle(spalte, zeile);
-            if (zelle.Wert == WertCode::Mine) {
-                zelle.Markiert = (spalte + zeile) % 3 == 0;
-                continue;
-            }
-            if (zeile >= 14) {
-                continue;  // stays covered
-            }
-            zelle.Offen = true;
-            zahlen.insert(zelle.Wert);
-            if (zelle.Wert == WertCode::Leer && spalte >= 12) {
-                zelle.Wert = WertCode::Kaskade;
+    w.SpielAendern([&](TSpiel& spiel) {
+        for (int zeile = 0; zeile < Seite; ++zeile) {
+            for (int spalte = 0; spalte < Seite; ++spalte) {
+                TZelle& zelle = spiel.Zelle(spalte, zeile);
+                if (zelle.Wert == WertCode::Mine) {
+                    zelle.Markiert = (spalte + zeile) % 3 == 0;
+                    continue;
+                }
+                if (zeile >= 14) {
+                    continue;  // stays covered
+                }
+                zelle.Offen = true;
+                zahlen.insert(zelle.Wert);
+                if (zelle.Wert == WertCode::Leer && spalte >= 12) {
+                    zelle.Wert = WertCode::Kaskade;
+                }
             }
         }
-    }
+    });
     ASSERT_EQ(zahlen, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
-    feld.repaintNow();
     EXPECT_TRUE(WieReferenz("zahlen"));
 }
 
@@ -100,7 +101,7 @@ TEST_F(Referenzbilder, NachDemVerlust) {
     Druecken(Qt::RightButton, 7, 2);
     Druecken(Qt::RightButton, 12, 1);
     Druecken(Qt::LeftButton, 7, 9);
-    ASSERT_TRUE(w.Spiel.Verloren);
+    ASSERT_TRUE(w.Spiel().Verloren);
     EXPECT_TRUE(WieReferenz("verloren"));
 }
 

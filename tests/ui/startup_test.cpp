@@ -59,8 +59,8 @@ TEST_F(Anlauf, ZeigtEinFrischesSpielMitStehenderUhr) {
     EXPECT_EQ(aktionen.front(), &NeuesSpiel1);
     EXPECT_EQ(aktionen.front()->text(), QStringLiteral("&Neues Spiel"));
 
-    EXPECT_FALSE(w.Uhr.isActive());
-    EXPECT_EQ(w.Uhr.interval(), 1000);
+    EXPECT_FALSE(w.Uhr().isActive());
+    EXPECT_EQ(w.Uhr().interval(), 1000);
     EXPECT_TRUE(feld.isEnabled());
     EXPECT_EQ(feld.colCount(), Seite);
     EXPECT_EQ(feld.rowCount(), Seite);
@@ -68,7 +68,7 @@ TEST_F(Anlauf, ZeigtEinFrischesSpielMitStehenderUhr) {
     int minen = 0;
     for (int zeile = 0; zeile < Seite; ++zeile) {
         for (int spalte = 0; spalte < Seite; ++spalte) {
-            const TZelle& z = w.Spiel.Zelle(spalte, zeile);
+            const TZelle& z = w.Spiel().Zelle(spalte, zeile);
             EXPECT_FALSE(z.Offen || z.Markiert) << "(" << spalte << ", " << zeile << ")";
             minen += z.Wert == WertCode::Mine ? 1 : 0;
         }

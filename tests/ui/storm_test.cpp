@@ -21,7 +21,7 @@ protected:
         int richtig = 0;
         for (int zeile = 0; zeile < Seite; ++zeile) {
             for (int spalte = 0; spalte < Seite; ++spalte) {
-                const TZelle& z = w.Spiel.Zelle(spalte, zeile);
+                const TZelle& z = w.Spiel().Zelle(spalte, zeile);
                 if (z.Markiert && z.Wert != WertCode::Mine) {
                     return false;
                 }
@@ -30,7 +30,7 @@ protected:
         }
         return richtig == 40;
     }
-    bool Laeuft() { return !w.Spiel.Verloren && !Gewonnen(); }
+    bool Laeuft() { return !w.Spiel().Verloren && !Gewonnen(); }
     int Wuerfel(int n) { return std::uniform_int_distribution<int>(0, n - 1)(zufall_); }
 
     // Mostly a player who knows the board, flagging mines and opening safe cells, so that
@@ -48,7 +48,7 @@ protected:
         if (Wuerfel(2) == 0) {
             // Half the time straight for a mine without a flag, if one is left.
             for (int versuch = 0; versuch < 256; ++versuch) {
-                const TZelle& z = w.Spiel.Zelle(spalte, zeile);
+                const TZelle& z = w.Spiel().Zelle(spalte, zeile);
                 if (z.Wert == WertCode::Mine && !z.Markiert) {
                     break;
                 }
@@ -56,7 +56,7 @@ protected:
                 zeile = spalte == 0 ? (zeile + 1) % Seite : zeile;
             }
         }
-        const TZelle& z = w.Spiel.Zelle(spalte, zeile);
+        const TZelle& z = w.Spiel().Zelle(spalte, zeile);
         const bool mine = z.Wert == WertCode::Mine;
         if (Wuerfel(100) < 98) {
             if (mine) {
@@ -111,7 +111,7 @@ TEST_F(Sturm, FensterBleibtMitDemSpielImEinklang) {
             NeuesSpiel();
         } else if (wurf < 25) {
             was = "Tick";
-            if (w.Uhr.isActive()) {
+            if (w.Uhr().isActive()) {
                 Ticken();
             }
         } else {
@@ -126,13 +126,13 @@ TEST_F(Sturm, FensterBleibtMitDemSpielImEinklang) {
             if (liefVorher) {
                 uhrSoll = Laeuft();
                 siege += Gewonnen() ? 1 : 0;
-                niederlagen += w.Spiel.Verloren ? 1 : 0;
+                niederlagen += w.Spiel().Verloren ? 1 : 0;
             }
         }
         EreignisseAbarbeiten();
 
         SCOPED_TRACE(::testing::Message() << "Ereignis " << i << ": " << was);
-        const TSpiel& s = w.Spiel;
+        const TSpiel& s = w.Spiel();
         ASSERT_EQ(Label1.text().toStdString(), "Minen " + std::to_string(std::max(0, s.MinenRest)));
         ASSERT_EQ(Label2.text().toStdString(), "Zeit " + std::to_string(s.Sekunden) + " s");
         const char* info = s.Verloren   ? "Leider verloren!"
@@ -140,7 +140,7 @@ TEST_F(Sturm, FensterBleibtMitDemSpielImEinklang) {
                                         : "Die Grundwacht beginnt!";
         ASSERT_EQ(LabelInfo.text().toStdString(), info);
         ASSERT_EQ(feld.isEnabled(), Laeuft());
-        ASSERT_EQ(w.Uhr.isActive(), uhrSoll);
+        ASSERT_EQ(w.Uhr().isActive(), uhrSoll);
         ASSERT_EQ(feld.selection(), GridRect{});
         if (!liefVorher && gedrueckt) {
             ASSERT_EQ(Stand(), vorher) << "ein beendetes Spiel nahm einen Druck an";

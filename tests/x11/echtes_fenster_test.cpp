@@ -36,7 +36,7 @@ protected:
     bool AllesVerdeckt() const {
         for (int zeile = 0; zeile < Seite; ++zeile) {
             for (int spalte = 0; spalte < Seite; ++spalte) {
-                const TZelle& z = w.Spiel.Zelle(spalte, zeile);
+                const TZelle& z = w.Spiel().Zelle(spalte, zeile);
                 if (z.Offen || z.Markiert) {
                     return false;
                 }
@@ -51,16 +51,16 @@ protected:
 // first second without another press.
 TEST_F(EchtesFenster, AltNGibtNeuUndDieUhrLaeuftWeiter) {
     Maus(0, 0, {QStringLiteral("click"), QStringLiteral("1")});
-    ASSERT_TRUE(QTest::qWaitFor([this] { return w.Spiel.Zelle(0, 0).Offen; }, 5'000));
-    ASSERT_TRUE(w.Uhr.isActive());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return w.Spiel.Sekunden >= 1; }, 3'000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return w.Spiel().Zelle(0, 0).Offen; }, 5'000));
+    ASSERT_TRUE(w.Uhr().isActive());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return w.Spiel().Sekunden >= 1; }, 3'000));
 
     Xdotool({QStringLiteral("key"), QStringLiteral("alt+n")});
     ASSERT_TRUE(QTest::qWaitFor([this] { return AllesVerdeckt(); }, 5'000));
     EXPECT_EQ(Label2.text(), QStringLiteral("Zeit 0 s"));
     EXPECT_EQ(Label1.text(), QStringLiteral("Minen 40"));
     EXPECT_EQ(LabelInfo.text(), QStringLiteral("Die Grundwacht beginnt!"));
-    EXPECT_TRUE(w.Uhr.isActive());
+    EXPECT_TRUE(w.Uhr().isActive());
 
     EXPECT_TRUE(
         QTest::qWaitFor([this] { return Label2.text() == QStringLiteral("Zeit 1 s"); }, 1'500));
@@ -70,7 +70,7 @@ TEST_F(EchtesFenster, AltNGibtNeuUndDieUhrLaeuftWeiter) {
 // Holding one button on an open number and pressing another opens nothing round it.
 TEST_F(EchtesFenster, ZweiteTasteAufOffenerZahlOeffnetNichts) {
     Maus(8, 2, {QStringLiteral("click"), QStringLiteral("1")});
-    ASSERT_TRUE(QTest::qWaitFor([this] { return w.Spiel.Zelle(8, 2).Offen; }, 5'000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return w.Spiel().Zelle(8, 2).Offen; }, 5'000));
     const FensterStand vorher = Stand();
 
     Maus(8, 2,
