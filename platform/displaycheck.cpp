@@ -1,86 +1,109 @@
 #include "displaycheck.h"
 
-#include <QString>
 #include <QStringList>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace displaycheck {
 namespace {
 
 const char* name = "";
-// The user's own QT_QPA_PLATFORM; empty where the program or Qt chooses.
-QString userPlatform;
-// What Qt said about each plugin it tried, in German, in the order it tried them.
-QStringList pluginFailures;
+SessionEnvironment watched;
+QList<QtMessage> logged;
 
-[[noreturn]] void noDisplay() {
-    std::fprintf(stderr,
-                 "%s: braucht eine grafische Anzeige; bitte in einer Desktop-Sitzung starten "
-                 "oder DISPLAY setzen (z. B. DISPLAY=:0 %s)\n",
-                 name, name);
-    std::_Exit(1);
+// Nothing names a display, so whatever Qt tried could not have found one.
+bool nothingNamed(const SessionEnvironment& session) {
+    return session.userPlatform().empty() && session.xDisplay().empty() &&
+           session.waylandDisplay.empty();
 }
 
-[[noreturn]] void platformFailed() {
-    const QString what = pluginFailures.isEmpty()
-                             ? QStringLiteral("Qt-Plattform ließ sich nicht starten")
-                             : QStringLiteral("Qt-Plattform ") + pluginFailures.join(u", ");
-    std::fprintf(stderr, "%s: %s (QT_QPA_PLATFORM=%s)\n", name, qPrintable(what),
-                 qPrintable(userPlatform));
-    std::_Exit(1);
+// Qt names the plugin in quotes: "Could not find the Qt platform plugin "foo" in ..."
+// where it is not installed, "Could not load ... even though it was found" where it is but
+// could not start.
+QString pluginIn(const QString& text) {
+    const qsizetype open = text.indexOf(u'"');
+    const qsizetype close = text.indexOf(u'"', open + 1);
+    return open < 0 || close < 0 ? QString() : text.mid(open + 1, close - open - 1);
 }
 
-// Qt names each plugin that fails in quotes: "Could not find the Qt platform plugin "foo"
-// ..." when it is not installed, "Could not load ... even though it was found" when it is
-// but could not reach its display.
-void notePluginFailure(const QString& message) {
-    const qsizetype open = message.indexOf(u'"');
-    const qsizetype close = message.indexOf(u'"', open + 1);
-    if (open < 0 || close < 0) {
-        return;
+QString pluginFailed(const QString& plugin, const QString& xDisplay,
+                     const SessionEnvironment& session) {
+    if (plugin == u"xcb") {
+        return xDisplay.isEmpty()
+                   ? QStringLiteral("für X11 ist keine Anzeige genannt (DISPLAY oder -display)")
+                   : QStringLiteral("die X-Anzeige %1 antwortet nicht").arg(xDisplay);
     }
-    const QString plugin = message.mid(open, close - open + 1);
-    pluginFailures << plugin + (message.startsWith(u"Could not find")
-                                    ? QStringLiteral(" ist nicht installiert")
-                                    : QStringLiteral(" ließ sich nicht starten"));
+    if (plugin.startsWith(u"wayland")) {
+        return QStringLiteral("auf der Wayland-Anzeige %1 läuft kein Compositor")
+            .arg(QString::fromStdString(session.waylandDisplayUsed()));
+    }
+    return QStringLiteral("Qt-Plattform \"%1\" ließ sich nicht starten").arg(plugin);
 }
 
-// Until the application object stands, a fatal message can only mean that no platform
-// could be opened; the messages before it tell which plugins were tried.
+[[noreturn]] void giveUp() {
+    std::fprintf(stderr, "%s: %s\n", name,
+                 qPrintable(startupFailure(QString::fromLocal8Bit(name), watched, logged)));
+    std::_Exit(1);
+}
+
 void startupHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (context.category != nullptr && std::strcmp(context.category, "qt.qpa.plugin") == 0) {
-        notePluginFailure(message);
+    logged.append({QString::fromUtf8(context.category), message});
+    // Until the application object stands, a fatal message can only mean that no platform
+    // could be opened.
+    if (type == QtFatalMsg) {
+        giveUp();
     }
-    if (type != QtFatalMsg) {
-        return;
-    }
-    if (userPlatform.isEmpty()) {
-        noDisplay();
-    }
-    platformFailed();
-}
-
-bool isSet(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value != nullptr && *value != '\0';
 }
 
 }  // namespace
 
-void requireDisplay(const char* programName) {
-    name = programName;
-    userPlatform = qEnvironmentVariable("QT_QPA_PLATFORM");
-    if (userPlatform.isEmpty() && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
-        noDisplay();
+QString startupFailure(const QString& program, const SessionEnvironment& session,
+                       const QList<QtMessage>& said) {
+    if (nothingNamed(session)) {
+        return QStringLiteral(
+                   "braucht eine grafische Anzeige; bitte in einer Desktop-Sitzung "
+                   "starten oder DISPLAY setzen (z. B. DISPLAY=:0 %1)")
+            .arg(program);
     }
+    QStringList parts;
+    QString xDisplay;  // the display Qt's X11 plugin last said it could not reach
+    const QString couldNotConnect = QStringLiteral("could not connect to display");
+    for (const QtMessage& message : said) {
+        if (message.category == u"qt.qpa.xcb" && message.text.startsWith(couldNotConnect)) {
+            xDisplay = message.text.mid(couldNotConnect.size()).trimmed();
+        } else if (message.category == u"qt.qpa.plugin") {
+            const QString plugin = pluginIn(message.text);
+            if (message.text.startsWith(u"Could not find")) {
+                parts << QStringLiteral("Qt-Plattform \"%1\" ist nicht installiert").arg(plugin);
+            } else if (!plugin.isEmpty()) {
+                parts << pluginFailed(plugin, xDisplay, session);
+            }
+        }
+    }
+    if (parts.isEmpty()) {
+        parts << QStringLiteral("Qt-Plattform ließ sich nicht starten");
+    }
+    QString line = parts.join(u", ");
+    if (!session.platformArgument.empty()) {
+        line +=
+            QStringLiteral(" (-platform %1)").arg(QString::fromStdString(session.platformArgument));
+    } else if (!session.qpaPlatform.empty()) {
+        line += QStringLiteral(" (QT_QPA_PLATFORM=%1)")
+                    .arg(QString::fromStdString(session.qpaPlatform));
+    }
+    return line;
+}
+
+void watchStartup(const char* programName, const SessionEnvironment& session) {
+    name = programName;
+    watched = session;
     qInstallMessageHandler(startupHandler);
 }
 
 void applicationStarted() {
     qInstallMessageHandler(nullptr);
+    logged.clear();
 }
 
 }  // namespace displaycheck

@@ -11,13 +11,25 @@
 // a ";" list in order). With only a Wayland display it asks for Wayland. This also outranks
 // XDG_SESSION_TYPE, from which Qt alone would pick Wayland. A platform the user set stands.
 
-// The variables the choice depends on, as the process found them; empty when unset.
+// What the choice depends on, as the process found it; empty when not given. Qt's own
+// command-line options count as Qt counts them: -platform outranks QT_QPA_PLATFORM, and
+// -display names the X display in place of DISPLAY.
 struct SessionEnvironment {
-    std::string qpaPlatform;     // QT_QPA_PLATFORM
-    std::string x11Display;      // DISPLAY
-    std::string waylandDisplay;  // WAYLAND_DISPLAY
+    std::string qpaPlatform;       // QT_QPA_PLATFORM
+    std::string x11Display;        // DISPLAY
+    std::string waylandDisplay;    // WAYLAND_DISPLAY
+    std::string platformArgument;  // -platform NAME
+    std::string displayArgument;   // -display NAME
 
-    static SessionEnvironment current();
+    static SessionEnvironment current(int argc, const char* const* argv);
+
+    // The platform the user chose, by option or variable; empty where the program chooses.
+    std::string userPlatform() const;
+    // The X display Qt's X11 plugin opens; empty where none is named.
+    std::string xDisplay() const;
+    // The Wayland display Qt's Wayland plugin connects to: Wayland's own default where none
+    // is named.
+    std::string waylandDisplayUsed() const;
 };
 
 // The value for QT_QPA_PLATFORM; nothing where the user chose or where no display is named.

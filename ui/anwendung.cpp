@@ -22,7 +22,7 @@ QString KlassenName(const char* programm) {
 
 TAnwendung AnwendungStarten(int& argc, char** argv) {
     // X11 before Wayland, so the window keeps its place and frame; see platformchoice.h.
-    if (const auto plattform = choosePlatform(SessionEnvironment::current())) {
+    if (const auto plattform = choosePlatform(SessionEnvironment::current(argc, argv))) {
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*plattform));
     }
     QApplication::setApplicationName(KlassenName(argv[0]));

@@ -3,15 +3,16 @@
 #include "anwendung.h"
 #include "displaycheck.h"
 #include "minen.h"
+#include "platformchoice.h"
 #include "schriften.h"
 
 int main(int argc, char* argv[]) {
-    displaycheck::requireDisplay("grundwacht");
+    displaycheck::watchStartup("grundwacht", SessionEnvironment::current(argc, argv));
     const TAnwendung anwendung = AnwendungStarten(argc, argv);
     displaycheck::applicationStarted();
 
-    for (const QString& datei : anwendung.FehlendeSchriften) {
-        std::fprintf(stderr, "grundwacht: Schrift fehlt: %s\n", qPrintable(datei));
+    for (const QString& schrift : anwendung.FehlendeSchriften) {
+        std::fprintf(stderr, "grundwacht: Schrift fehlt: %s\n", qPrintable(schrift));
     }
     TGrundwart fenster;
     fenster.show();

@@ -5,15 +5,10 @@
 
 namespace {
 
-struct Schriftdatei {
-    const char* familie;
-    const char* pfad;
-};
-
 // Only these two faces are drawn with: the digits in bold, every text in the regular face.
 constexpr Schriftdatei Dateien[] = {
-    {"Tahoma", "/usr/share/wine/fonts/tahomabd.ttf"},
-    {"DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+    {"Tahoma", "/usr/share/wine/fonts/tahomabd.ttf", "fonts-wine"},
+    {"DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "fonts-dejavu-core"},
 };
 
 bool Geladen(const Schriftdatei& datei) {
@@ -23,12 +18,17 @@ bool Geladen(const Schriftdatei& datei) {
 
 }  // namespace
 
-QStringList SchriftenLaden() {
+std::span<const Schriftdatei> Schriftdateien() {
+    return Dateien;
+}
+
+QStringList SchriftenLaden(std::span<const Schriftdatei> dateien) {
     QStringList fehlend;
-    for (const Schriftdatei& datei : Dateien) {
+    for (const Schriftdatei& datei : dateien) {
         if (!Geladen(datei)) {
-            fehlend.append(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(datei.familie),
-                                                         QString::fromUtf8(datei.pfad)));
+            fehlend.append(QStringLiteral("%1 (%2) aus dem Paket %3")
+                               .arg(QString::fromUtf8(datei.familie), QString::fromUtf8(datei.pfad),
+                                    QString::fromUtf8(datei.paket)));
         }
     }
     return fehlend;
@@ -41,9 +41,10 @@ void FehlendeSchriftenMelden(QWidget& fenster, const QStringList& fehlend) {
     const QString text =
         QStringLiteral("Diese Schriften fehlen, Ersatzschriften zeichnen an ihrer Stelle:\n\n") +
         fehlend.join(QLatin1Char('\n'));
-    // Window-modal and not waiting: the game is playable behind it.
     auto* hinweis = new QMessageBox(QMessageBox::Information, QStringLiteral("Grundwacht"), text,
                                     QMessageBox::Ok, &fenster);
     hinweis->setAttribute(Qt::WA_DeleteOnClose);
-    hinweis->open();
+    // A modal box would hold back the board's presses and the window manager's close.
+    hinweis->setWindowModality(Qt::NonModal);
+    hinweis->show();
 }

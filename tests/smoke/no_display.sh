@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Where no platform can start, the game says why in one line and exits with status 1,
-# instead of Qt's abort with its plugin list: without a display, that it needs one; with a
-# platform the user named, which plugin failed, and not a word about DISPLAY.
+# instead of Qt's abort with its plugin list: without a display, that it needs one; with an
+# X display that does not answer or a Wayland display without a compositor, which one; with
+# a platform the user named, which plugin failed. Qt's own -display and -platform count as
+# their variables do. Only where DISPLAY is not set does the line ask for it.
 #   no_display.sh PROGRAM
 set -uo pipefail
 program=$1
@@ -11,30 +13,52 @@ fail() { echo "no display: $*" >&2; exit 1; }
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 
-check() {
+check() {  # WHAT EXPECTED [VARIABLE=VALUE ...] [-- OPTION ...]
     local what=$1 expected=$2 output status
     shift 2
-    output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" \
-        "$@" "$program" 2>&1 </dev/null)
+    local variables=() options=()
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do variables+=("$1"); shift; done
+    [ $# -gt 0 ] && shift
+    options=("$@")
+    output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+        XDG_RUNTIME_DIR="$runtime" "${variables[@]}" "$program" "${options[@]}" 2>&1 </dev/null)
     status=$?
-    [ "$status" -eq 1 ] || fail "$what: exit status $status, not 1"
+    [ "$status" -eq 1 ] || fail "$what: exit status $status, not 1: $output"
     [ "$(printf '%s\n' "$output" | wc -l)" -eq 1 ] || fail "$what: more than one line: $output"
-    [[ "$output" == *"$expected"* ]] || fail "$what: said \"$output\""
-    if [ "$expected" != "braucht eine grafische Anzeige" ] && [[ "$output" == *DISPLAY=:* ]]; then
-        fail "$what: blames the display: $output"
-    fi
+    [ "$output" = "grundwacht: $expected" ] || fail "$what: said \"$output\""
     echo "$what: $output"
 }
 
-check "no display at all" "braucht eine grafische Anzeige"
-check "a display that is not there" "braucht eine grafische Anzeige" DISPLAY=:9999
-check "Wayland named but not there" "braucht eine grafische Anzeige" WAYLAND_DISPLAY=grundwacht-wl-none
-check "a platform that does not exist" 'Qt-Plattform "foo" ist nicht installiert' \
+needs="braucht eine grafische Anzeige; bitte in einer Desktop-Sitzung starten oder DISPLAY setzen (z. B. DISPLAY=:0 grundwacht)"
+x_gone="die X-Anzeige :9999 antwortet nicht"
+no_compositor="läuft kein Compositor"
+
+check "no display at all" "$needs"
+check "a Wayland session type, nothing named" "$needs" XDG_SESSION_TYPE=wayland
+check "an X display that does not answer" "$x_gone" DISPLAY=:9999
+check "a Wayland display without a compositor" \
+    "auf der Wayland-Anzeige grundwacht-wl-none $no_compositor" WAYLAND_DISPLAY=grundwacht-wl-none
+check "neither answers" \
+    "$x_gone, auf der Wayland-Anzeige grundwacht-wl-none $no_compositor" \
+    DISPLAY=:9999 WAYLAND_DISPLAY=grundwacht-wl-none
+check "a platform that does not exist" \
+    'Qt-Plattform "foo" ist nicht installiert (QT_QPA_PLATFORM=foo)' \
     QT_QPA_PLATFORM=foo DISPLAY=:9999
-check "Wayland asked for, no compositor" 'Qt-Plattform "wayland" ließ sich nicht starten' \
+check "Wayland asked for, no compositor" \
+    "auf der Wayland-Anzeige wayland-0 $no_compositor (QT_QPA_PLATFORM=wayland)" \
     QT_QPA_PLATFORM=wayland DISPLAY=:9999
-check "X11 asked for, its display not there" 'Qt-Plattform "xcb" ließ sich nicht starten' \
+check "X11 asked for, its display not there" "$x_gone (QT_QPA_PLATFORM=xcb)" \
     QT_QPA_PLATFORM=xcb DISPLAY=:9999
 check "a list, none of it there" \
-    'Qt-Plattform "foo" ist nicht installiert, "wayland" ließ sich nicht starten' \
+    "Qt-Plattform \"foo\" ist nicht installiert, auf der Wayland-Anzeige wayland-0 $no_compositor (QT_QPA_PLATFORM=foo;wayland)" \
     "QT_QPA_PLATFORM=foo;wayland"
+check "-display without DISPLAY" "$x_gone" -- -display :9999
+check "-platform xcb -display" "$x_gone (-platform xcb)" -- -platform xcb -display :9999
+check "-platform xcb without a display" \
+    "für X11 ist keine Anzeige genannt (DISPLAY oder -display) (-platform xcb)" -- -platform xcb
+check "-platform wayland, no compositor" \
+    "auf der Wayland-Anzeige wayland-0 $no_compositor (-platform wayland)" \
+    DISPLAY=:9999 -- -platform wayland
+check "-platform outranks QT_QPA_PLATFORM" \
+    'Qt-Plattform "foo" ist nicht installiert (-platform foo)' \
+    QT_QPA_PLATFORM=xcb DISPLAY=:9999 -- -platform foo

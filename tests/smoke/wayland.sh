@@ -24,9 +24,13 @@ eventually grep -q "xserver listening" "$work/weston.log" || fail "weston did no
 xdisplay=$(xwayland_display)
 echo "weston on $socket, XWayland on $xdisplay"
 
-# Starts the game with the variables given; WAYLAND_DEBUG shows every Wayland request it makes.
+# Starts the game with the variables given, then the options after "--"; WAYLAND_DEBUG shows
+# every Wayland request it makes.
 start_game() {
-    env WAYLAND_DEBUG=client "$@" "$program" >"$work/game.log" 2>&1 &
+    local variables=()
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do variables+=("$1"); shift; done
+    [ $# -gt 0 ] && shift
+    env WAYLAND_DEBUG=client "${variables[@]}" "$program" "$@" >"$work/game.log" 2>&1 &
     game=$!
     started "$game"
 }
@@ -65,6 +69,12 @@ start_game "${session[@]}" DISPLAY="$xdisplay" QT_QPA_PLATFORM=wayland
 expect_wayland "the user's own QT_QPA_PLATFORM=wayland"
 [ -z "$(DISPLAY=$xdisplay xdotool search --pid "$game" 2>/dev/null)" ] ||
     fail "the user's own QT_QPA_PLATFORM=wayland: the game has an X window"
+stop_game
+
+start_game "${session[@]}" DISPLAY="$xdisplay" -- -platform wayland
+expect_wayland "Qt's own -platform wayland"
+[ -z "$(DISPLAY=$xdisplay xdotool search --pid "$game" 2>/dev/null)" ] ||
+    fail "Qt's own -platform wayland: the game has an X window"
 stop_game
 
 start_game "${session[@]}"

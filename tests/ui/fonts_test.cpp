@@ -1,5 +1,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QToolButton>
 
 #include "fenster_test.h"
@@ -45,15 +46,21 @@ TEST_F(Schriften, MenueleisteBehaeltIhrenBefehlMitJederSchrift) {
     EXPECT_EQ(leiste.height(), 19);
 }
 
-// A missing face is told to the player once, in a box over the window that does not hold
-// the game up; with every face in place nothing is shown.
-TEST_F(Schriften, FehlendeSchriftWirdEinmalGemeldet) {
+// Every missing face is told to the player at once, with the package that brings it back,
+// in a box over the window that does not hold the game up; with every face in place nothing
+// is shown.
+TEST_F(Schriften, FehlendeSchriftenWerdenZusammenGemeldet) {
     FehlendeSchriftenMelden(w, {});
     EreignisseAbarbeiten();
     EXPECT_TRUE(w.findChildren<QMessageBox*>().isEmpty());
 
-    const QString fehlt = QStringLiteral("DejaVu Sans (/usr/share/fonts/DejaVuSans.ttf)");
-    FehlendeSchriftenMelden(w, {fehlt});
+    const Schriftdatei fehlende[] = {
+        {"Tahoma", "/nirgends/tahomabd.ttf", "fonts-wine"},
+        {"DejaVu Sans", "/nirgends/DejaVuSans.ttf", "fonts-dejavu-core"},
+    };
+    const QStringList fehlt = SchriftenLaden(fehlende);
+    ASSERT_EQ(fehlt.size(), 2) << fehlt.join(u'|').toStdString();
+    FehlendeSchriftenMelden(w, fehlt);
     EreignisseAbarbeiten();
     const QList<QMessageBox*> hinweise = w.findChildren<QMessageBox*>();
     ASSERT_EQ(hinweise.size(), 1);
@@ -61,16 +68,38 @@ TEST_F(Schriften, FehlendeSchriftWirdEinmalGemeldet) {
     EXPECT_TRUE(hinweis.isVisible());
     EXPECT_EQ(hinweis.windowTitle(), QStringLiteral("Grundwacht"));
     EXPECT_TRUE(hinweis.text().contains(QStringLiteral("Schriften fehlen")));
-    EXPECT_TRUE(hinweis.text().contains(fehlt));
+    for (const Schriftdatei& schrift : fehlende) {
+        SCOPED_TRACE(schrift.familie);
+        for (const char* angabe : {schrift.familie, schrift.pfad, schrift.paket}) {
+            EXPECT_TRUE(hinweis.text().contains(QString::fromUtf8(angabe))) << angabe;
+        }
+    }
 
-    // The game goes on behind it.
-    Druecken(Qt::RightButton, 0, 0);
-    EXPECT_TRUE(w.Spiel().Zelle(0, 0).Markiert);
+    // The game goes on behind it: a press that comes through the window system, where a
+    // modal box would swallow it, plants a flag.
+    const QPoint zelle = feld.mapTo(&w, ZellMitte(0, 0));
+    QTest::mouseClick(w.windowHandle(), Qt::RightButton, {}, zelle);
+    EreignisseAbarbeiten();
+    EXPECT_EQ(Label1.text(), QStringLiteral("Minen 39"));
 
     hinweis.accept();
     EreignisseAbarbeiten();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.findChildren<QMessageBox*>().isEmpty());
+}
+
+// The box sends the player to the package that brings each face's file.
+TEST_F(Schriften, JedeSchriftNenntDasPaketIhrerDatei) {
+    for (const Schriftdatei& schrift : Schriftdateien()) {
+        SCOPED_TRACE(schrift.pfad);
+        QProcess dpkg;
+        dpkg.start(QStringLiteral("dpkg-query"),
+                   {QStringLiteral("-S"), QString::fromUtf8(schrift.pfad)});
+        ASSERT_TRUE(dpkg.waitForFinished());
+        const QString besitzer = QString::fromUtf8(dpkg.readAllStandardOutput());
+        EXPECT_TRUE(besitzer.startsWith(QString::fromUtf8(schrift.paket) + u':'))
+            << besitzer.toStdString();
+    }
 }
 
 }  // namespace
