@@ -29,7 +29,7 @@ TAnwendung AnwendungStarten(int& argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral("de.grundwacht.Grundwacht"));
     QApplication::setStyle(new ClassicStyle);
     TAnwendung anwendung{std::make_unique<QApplication>(argc, argv), {}};
-    errorguard::setTitle(QStringLiteral("Grundwacht"));
+    errorguard::setTitle(QString::fromLatin1(ProgrammName));
     anwendung.FehlendeSchriften = SchriftenLaden();
     // The window's face, for everything it shows and the message boxes over it. Designer keeps
     // point sizes only, and this face is 13 pixels high on every screen.

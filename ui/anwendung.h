@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <memory>
 
+// The program's name as the player reads it, on the message boxes it shows.
+inline constexpr char ProgrammName[] = "Grundwacht";
+
 // The application the game runs in, made one way for the program, its tests and its
 // benchmarks, so that none of them can drift from what the player gets.
 struct TAnwendung {

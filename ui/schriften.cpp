@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QMessageBox>
 
+#include "anwendung.h"
+
 namespace {
 
 // Only these two faces are drawn with: the digits in bold, every text in the regular face.
@@ -41,8 +43,8 @@ void FehlendeSchriftenMelden(QWidget& fenster, const QStringList& fehlend) {
     const QString text =
         QStringLiteral("Diese Schriften fehlen, Ersatzschriften zeichnen an ihrer Stelle:\n\n") +
         fehlend.join(QLatin1Char('\n'));
-    auto* hinweis = new QMessageBox(QMessageBox::Information, QStringLiteral("Grundwacht"), text,
-                                    QMessageBox::Ok, &fenster);
+    auto* hinweis = new QMessageBox(QMessageBox::Information, QString::fromLatin1(ProgrammName),
+                                    text, QMessageBox::Ok, &fenster);
     hinweis->setAttribute(Qt::WA_DeleteOnClose);
     // A modal box would hold back the board's presses and the window manager's close.
     hinweis->setWindowModality(Qt::NonModal);
