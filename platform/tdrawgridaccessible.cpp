@@ -2,6 +2,7 @@
 
 #include <QAccessibleEvent>
 
+#include "screenextents.h"
 #include "tdrawgrid.h"
 
 namespace {
@@ -106,10 +107,22 @@ QAccessibleInterface* TDrawGridAccessible::cellAt(int row, int column) const {
     return child(row * columnCount() + column);
 }
 
+QRect TDrawGridAccessible::rect() const {
+    return screenExtents(*grid(), grid()->rect());
+}
+
+// In screen pixels, as rect() gives them.
 QAccessibleInterface* TDrawGridAccessible::childAt(int x, int y) const {
-    const QPoint client = grid()->mapFromGlobal(QPoint(x, y)) - grid()->contentsRect().topLeft();
-    const QPoint cell = grid()->cellAt(client);
-    return cell.x() < 0 ? nullptr : cellAt(cell.y(), cell.x());
+    const QPoint client = grid()->contentsRect().topLeft();
+    for (int row = 0; row < rowCount(); ++row) {
+        for (int col = 0; col < columnCount(); ++col) {
+            if (screenExtents(*grid(), grid()->cellRect(col, row).translated(client))
+                    .contains(x, y)) {
+                return cellAt(row, col);
+            }
+        }
+    }
+    return nullptr;
 }
 
 std::vector<QString> TDrawGridAccessible::currentNames() const {
@@ -171,8 +184,8 @@ QRect TDrawGridCellAccessible::rect() const {
     if (!isValid()) {
         return {};
     }
-    const QRect cell = grid_->cellRect(col_, row_);
-    return {grid_->mapToGlobal(grid_->contentsRect().topLeft() + cell.topLeft()), cell.size()};
+    return screenExtents(*grid_,
+                         grid_->cellRect(col_, row_).translated(grid_->contentsRect().topLeft()));
 }
 
 QAccessible::State TDrawGridCellAccessible::state() const {

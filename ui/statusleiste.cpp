@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "screenextents.h"
+
 namespace {
 
 QAccessibleInterface* ZugangVon(QObject* objekt) {
@@ -14,7 +16,7 @@ QAccessibleInterface* ZugangVon(QObject* objekt) {
 }
 
 QRect AufDemBildschirm(const QWidget& komponente) {
-    return {komponente.mapToGlobal(QPoint(0, 0)), komponente.size()};
+    return screenExtents(komponente, komponente.rect());
 }
 
 // The bar itself: an object without pixels whose extent is that of its parts together.
@@ -76,6 +78,7 @@ public:
         : QAccessibleWidget(anzeige, rolle), leiste_(leiste) {}
 
     QAccessibleInterface* parent() const override { return ZugangVon(leiste_); }
+    QRect rect() const override { return AufDemBildschirm(*widget()); }
     QString text(QAccessible::Text art) const override {
         const auto* anzeige = static_cast<const QLabel*>(widget());
         if (art == QAccessible::Name && anzeige->accessibleName().isEmpty()) {
@@ -94,6 +97,7 @@ public:
     BereichZugang(QWidget* bereich, TStatusleiste* leiste)
         : QAccessibleWidget(bereich, QAccessible::Client), leiste_(leiste) {}
 
+    QRect rect() const override { return AufDemBildschirm(*widget()); }
     int childCount() const override { return leiste_.isNull() ? 0 : 2; }
     QAccessibleInterface* child(int index) const override {
         if (leiste_.isNull()) {
@@ -130,6 +134,14 @@ private:
     QPointer<TStatusleiste> leiste_;
 };
 
+// The window, with its extent in the screen's pixels like everything in it.
+class RahmenZugang : public QAccessibleWidget {
+public:
+    explicit RahmenZugang(QWidget* fenster) : QAccessibleWidget(fenster, QAccessible::Window) {}
+
+    QRect rect() const override { return AufDemBildschirm(*widget()); }
+};
+
 QAccessibleInterface* FensterZugang(const QString& klasse, QObject* objekt) {
     if (klasse == QLatin1String("TStatusleiste")) {
         return new LeisteZugang(static_cast<TStatusleiste*>(objekt));
@@ -144,6 +156,9 @@ QAccessibleInterface* FensterZugang(const QString& klasse, QObject* objekt) {
     }
     const TStatusleiste::TTeile& teile = leiste->Teile();
     const QString& name = komponente->objectName();
+    if (komponente == leiste->Fenster()) {
+        return new RahmenZugang(komponente);
+    }
     if (name == teile.Bereich) {
         return new BereichZugang(komponente, leiste);
     }
