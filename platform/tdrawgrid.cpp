@@ -1,5 +1,7 @@
 #include "tdrawgrid.h"
 
+#include "tdrawgridaccessible.h"
+
 #include <QBackingStore>
 #include <QMouseEvent>
 #include <QPaintEngine>
@@ -30,6 +32,7 @@ TDrawGrid::TDrawGrid(QWidget* parent) : QFrame(parent) {
     setPalette(ClassicEdge(palette()));
     setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    TDrawGridAccessible::install();
 }
 
 void TDrawGrid::setColCount(int count) {
@@ -110,6 +113,7 @@ void TDrawGrid::repaintNow() {
         forgetShown();
         repaint(contentsRect());
     }
+    TDrawGridAccessible::announceChanges(*this);
 }
 
 void TDrawGrid::forgetShown() {

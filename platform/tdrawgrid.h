@@ -56,6 +56,7 @@ public:
         std::function<void(Canvas& canvas, int col, int row, const QRect& rect, CellState state)>;
     using MouseDown =
         std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)>;
+    using CellName = std::function<QString(int col, int row)>;
 
     static constexpr int GridLineWidth = 1;
 
@@ -95,6 +96,14 @@ public:
 
     void setOnDrawCell(DrawCell callback) { onDrawCell_ = std::move(callback); }
     void setOnMouseDown(MouseDown callback) { onMouseDown_ = std::move(callback); }
+
+    // Accessibility: what a screen reader calls a cell, as the owner puts it in words. After
+    // repaintNow() the grid tells assistive technology, while one is active, which cells now
+    // read differently.
+    void setOnCellName(CellName callback) { onCellName_ = std::move(callback); }
+    QString cellName(int col, int row) const {
+        return onCellName_ ? onCellName_(col, row) : QString();
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -138,4 +147,5 @@ private:
     bool spilled_ = false;
     DrawCell onDrawCell_;
     MouseDown onMouseDown_;
+    CellName onCellName_;
 };

@@ -21,10 +21,25 @@ std::unique_ptr<RandomSource> ZufallVonDerUhr() {
         std::chrono::duration_cast<std::chrono::nanoseconds>(jetzt).count()));
 }
 
+// The counter, the clock and the status line, named as the design names them.
+TStatusleiste* StatusleisteAnlegen(QWidget& fenster) {
+    TStatusleiste::TTeile teile;
+    teile.Bereich = QStringLiteral("Klientenbereich");
+    teile.Feld = QStringLiteral("MFeld");
+    teile.Anzeigen = {QStringLiteral("Label1"), QStringLiteral("Label2"),
+                      QStringLiteral("LabelInfo")};
+    teile.Meldung = QStringLiteral("LabelInfo");
+    return new TStatusleiste(fenster, QStringLiteral("Spielstand"), std::move(teile));
+}
+
 }  // namespace
 
 TGrundwart::TGrundwart(std::unique_ptr<RandomSource> zufall, QWidget* parent)
-    : QMainWindow(parent), ui_(std::make_unique<Ui::Grundwart>()), zufall_(std::move(zufall)) {
+    : QMainWindow(parent),
+      ui_(std::make_unique<Ui::Grundwart>()),
+      zufall_(std::move(zufall)),
+      // Before the design is built: a screen reader may ask for a part as soon as it exists.
+      statusleiste_(StatusleisteAnlegen(*this)) {
     Q_INIT_RESOURCE(grundwacht);
     ui_->setupUi(this);
     KomponentenErgaenzen();
@@ -39,6 +54,7 @@ TGrundwart::TGrundwart(std::unique_ptr<RandomSource> zufall, QWidget* parent)
     ui_->MFeld->setOnMouseDown([this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
         MFeldMouseDown(button, x, y);
     });
+    ui_->MFeld->setOnCellName([this](int col, int row) { return MFeldZellName(col, row); });
     guarded([this] { FormCreate(); });
     // The frame is unknown until the window is shown: the classic one stands in for it.
     const QSize rahmen = size() + QSize(2 * RahmenBreite, 2 * RahmenBreite + TitelHoehe);
@@ -61,6 +77,11 @@ void TGrundwart::KomponentenErgaenzen() {
     startText_ = ui_->LabelInfo->text();
     bilder_ = {ui_->Leer->pixmap(), ui_->Fahne->pixmap(), ui_->Mine->pixmap(), ui_->Bumms->pixmap(),
                ui_->Irrtum->pixmap()};
+    // The picture holders only keep the pictures: no one is meant to see them, not even a
+    // screen reader.
+    for (QLabel* halter : {ui_->Leer, ui_->Fahne, ui_->Mine, ui_->Bumms, ui_->Irrtum}) {
+        halter->hide();
+    }
 }
 
 void TGrundwart::FormCreate() {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "captionsizer.h"
+#include "statusleiste.h"
 #include "tdrawgrid.h"
 #include "tspiel.h"
 
@@ -40,6 +41,8 @@ protected:
     void StartClick();
     void MFeldDrawCell(int ACol, int ARow, const QRect& Rect, Canvas& canvas);
     void MFeldMouseDown(Qt::MouseButton Button, int X, int Y);
+    // A cell in words, for a screen reader.
+    QString MFeldZellName(int ACol, int ARow) const;
     void UhrTimer();
     void AuswahlLoeschen();
     // Shows the board as the game state has it now.
@@ -70,4 +73,6 @@ private:
     // The counters size themselves to their captions.
     std::unique_ptr<CaptionSizer> minenText_;
     std::unique_ptr<CaptionSizer> zeitText_;
+    // What a screen reader finds: the counters and the status line as one status bar.
+    TStatusleiste* statusleiste_;
 };

@@ -72,6 +72,7 @@ void TGrundwart::SiegAnzeigen() {
     Spiel.SiegZeigen();
     BrettBeenden();
     ui_->LabelInfo->setText(QStringLiteral("Gewonnen! Alle Minen gefunden."));
+    statusleiste_->Melden();
 }
 
 void TGrundwart::VerlustAnzeigen() {
@@ -79,6 +80,7 @@ void TGrundwart::VerlustAnzeigen() {
     Spiel.VerlustZeigen();
     BrettBeenden();
     ui_->LabelInfo->setText(QStringLiteral("Leider verloren!"));
+    statusleiste_->Melden();
 }
 
 // The finished board stays on view but takes no more presses until a new game.

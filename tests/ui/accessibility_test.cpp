@@ -1,5 +1,9 @@
 #include <QAccessible>
+#include <QAccessibleEvent>
 #include <QAccessibleInterface>
+#include <functional>
+#include <set>
+#include <utility>
 
 #include "fenster_test.h"
 
@@ -49,6 +53,140 @@ TEST_F(Zugaenglichkeit, NamenFolgenDenTexten) {
 
     Druecken(Qt::LeftButton, 7, 5);
     EXPECT_EQ(Lesen(LabelInfo, QAccessible::Name), QStringLiteral("Leider verloren!"));
+}
+
+// The tree a screen reader walks: under the window the board and one status bar, each part
+// knowing its parent, and nothing else: no picture holder, no panel.
+TEST_F(Zugaenglichkeit, BaumHatTabelleUndStatusleiste) {
+    QAccessibleInterface* fenster = QAccessible::queryAccessibleInterface(&w);
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_EQ(fenster->role(), QAccessible::Window);
+
+    std::vector<QAccessibleInterface*> alle;
+    const std::function<void(QAccessibleInterface*)> sammeln = [&](QAccessibleInterface* teil) {
+        alle.push_back(teil);
+        if (teil->role() == QAccessible::Table) {
+            return;
+        }
+        for (int i = 0; i < teil->childCount(); ++i) {
+            QAccessibleInterface* kind = teil->child(i);
+            ASSERT_NE(kind, nullptr) << "Kind " << i << " fehlt";
+            EXPECT_EQ(kind->parent(), teil) << kind->text(QAccessible::Name).toStdString();
+            EXPECT_EQ(teil->indexOfChild(kind), i) << kind->text(QAccessible::Name).toStdString();
+            sammeln(kind);
+        }
+    };
+    sammeln(fenster);
+
+    std::multiset<QAccessible::Role> rollen;
+    for (QAccessibleInterface* teil : alle) {
+        rollen.insert(teil->role());
+        EXPECT_NE(teil->role(), QAccessible::Graphic) << "ein Bild ist sichtbar";
+        EXPECT_NE(teil->role(), QAccessible::Border) << "ein Rahmen wirkt wie ein Fenster";
+    }
+    EXPECT_EQ(rollen.count(QAccessible::Table), 1U);
+    EXPECT_EQ(rollen.count(QAccessible::StatusBar), 1U);
+
+    QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(&feld);
+    ASSERT_NE(tabelle->tableInterface(), nullptr);
+    EXPECT_EQ(tabelle->tableInterface()->rowCount(), Seite);
+    EXPECT_EQ(tabelle->tableInterface()->columnCount(), Seite);
+    EXPECT_EQ(tabelle->childCount(), Seite * Seite);
+
+    QAccessibleInterface* leiste = QAccessible::queryAccessibleInterface(&Label1)->parent();
+    ASSERT_EQ(leiste->role(), QAccessible::StatusBar);
+    EXPECT_FALSE(leiste->text(QAccessible::Name).isEmpty());
+    QStringList teile;
+    for (int i = 0; i < leiste->childCount(); ++i) {
+        teile << leiste->child(i)->text(QAccessible::Name);
+    }
+    EXPECT_EQ(teile, QStringList({QStringLiteral("Minen 40"), QStringLiteral("Zeit 0 s"),
+                                  QStringLiteral("Die Grundwacht beginnt!")}));
+    // Its extent holds its parts, however far apart they stand on the screen.
+    for (int i = 0; i < leiste->childCount(); ++i) {
+        EXPECT_TRUE(leiste->rect().contains(leiste->child(i)->rect()));
+    }
+}
+
+// A cell reads as its place and what it shows, and its extent is where it is painted: a
+// press at the extent's centre is a press on that cell.
+TEST_F(Zugaenglichkeit, ZellenHeissenWieSieAussehen) {
+    QAccessibleTableInterface* tabelle =
+        QAccessible::queryAccessibleInterface(&feld)->tableInterface();
+    const auto zelle = [&](int spalte, int zeile) {
+        return tabelle->cellAt(zeile, spalte)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(zelle(4, 2), QStringLiteral("Zeile 3, Spalte 5: verdeckt"));
+
+    struct Fall {
+        const char* zug;
+        std::function<void()> spielen;
+        std::vector<std::pair<QPoint, const char*>> namen;
+    };
+    const Fall faelle[] = {
+        {"Fahne",
+         [this] { Druecken(Qt::RightButton, 12, 0); },
+         {{{12, 0}, "Zeile 1, Spalte 13: Fahne"}}},
+        {"Zahl", [this] { Druecken(Qt::LeftButton, 8, 0); }, {{{8, 0}, "Zeile 1, Spalte 9: 2"}}},
+        {"Kaskade",
+         [this] { Druecken(Qt::LeftButton, 0, 0); },
+         {{{0, 0}, "Zeile 1, Spalte 1: leer"},
+          {{3, 15}, "Zeile 16, Spalte 4: leer"},
+          {{6, 5}, "Zeile 6, Spalte 7: 3"},
+          {{7, 5}, "Zeile 6, Spalte 8: verdeckt"}}},
+        {"Verlust",
+         [this] { Druecken(Qt::LeftButton, 7, 5); },
+         {{{7, 5}, "Zeile 6, Spalte 8: explodierte Mine"},
+          {{7, 0}, "Zeile 1, Spalte 8: Mine"},
+          {{12, 0}, "Zeile 1, Spalte 13: falsche Fahne"}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zug);
+        f.spielen();
+        for (const auto& [wo, name] : f.namen) {
+            EXPECT_EQ(zelle(wo.x(), wo.y()), QString::fromUtf8(name));
+        }
+    }
+
+    Neuanfang(kSpielbrett);
+    QAccessibleInterface* ziel = tabelle->cellAt(9, 3);
+    const QPoint mitte = feld.mapFromGlobal(ziel->rect().center());
+    DrueckenBei(Qt::RightButton, mitte);
+    EXPECT_EQ(ziel->text(QAccessible::Name), QStringLiteral("Zeile 10, Spalte 4: Fahne"));
+}
+
+// Without a screen reader the board says nothing: no cell event, no notification, so a move
+// costs what it cost before. (What a listening reader hears is checked over the AT-SPI bus:
+// Qt's offscreen platform has no accessibility to make active.)
+class Meldungen : public Zugaenglichkeit {
+protected:
+    void TearDown() override {
+        QAccessible::installUpdateHandler(nullptr);
+        Zugaenglichkeit::TearDown();
+    }
+    static std::vector<std::pair<QAccessible::Event, QAccessible::Role>>& Gehoert() {
+        static std::vector<std::pair<QAccessible::Event, QAccessible::Role>> gehoert;
+        return gehoert;
+    }
+    static void Merken(QAccessibleEvent* ereignis) {
+        QAccessibleInterface* teil = ereignis->accessibleInterface();
+        Gehoert().emplace_back(ereignis->type(),
+                               teil == nullptr ? QAccessible::NoRole : teil->role());
+    }
+};
+
+TEST_F(Meldungen, OhneBildschirmleserBleibtEsStill) {
+    QAccessible::queryAccessibleInterface(&feld);
+    Gehoert().clear();
+    QAccessible::installUpdateHandler(&Merken);
+    ASSERT_FALSE(QAccessible::isActive());
+    Druecken(Qt::RightButton, 12, 0);
+    Druecken(Qt::LeftButton, 0, 0);
+    Druecken(Qt::LeftButton, 7, 5);
+    for (const auto& [art, rolle] : Gehoert()) {
+        EXPECT_NE(rolle, QAccessible::Cell) << "Ereignis " << art;
+        EXPECT_NE(art, QAccessible::ObjectShow) << "Rolle " << rolle;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QString>
+#include <vector>
+
+class TDrawGrid;
+
+// What assistive technology sees of a draw grid: a table of its cells, each named by the
+// grid's owner and placed at its rectangle on the screen, so a screen reader can read a cell
+// and click at its centre. A table, not a frame: a frame is what a screen reader takes for a
+// top-level window.
+class TDrawGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit TDrawGridAccessible(TDrawGrid* grid);
+    ~TDrawGridAccessible() override;
+    TDrawGridAccessible(const TDrawGridAccessible&) = delete;
+    TDrawGridAccessible& operator=(const TDrawGridAccessible&) = delete;
+
+    // Makes every TDrawGrid answer with this interface; installing it again changes nothing.
+    static void install();
+    // Tells assistive technology which cells read differently since it was last told, so that
+    // a reader's cached names follow the board. Costs nothing while none is active.
+    static void announceChanges(TDrawGrid& grid);
+
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    QAccessible::Role role() const override { return QAccessible::Table; }
+    QRect rect() const override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override;
+    QString columnDescription(int) const override { return {}; }
+    QString rowDescription(int) const override { return {}; }
+    int columnCount() const override;
+    int rowCount() const override;
+    // The board has no selection a reader could change.
+    int selectedCellCount() const override { return 0; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+private:
+    TDrawGrid* grid() const;
+    // The cell interfaces live as long as the grid keeps its size; a new size makes new ones.
+    bool layoutStale() const;
+    void dropCells() const;
+    std::vector<QString> currentNames() const;
+    void sendChanges();
+
+    mutable std::vector<QAccessible::Id> cellIds_;
+    // The names assistive technology was last told of, in the order of the children.
+    std::vector<QString> toldNames_;
+};
+
+// One cell of a draw grid. It has no object of its own: the grid and its place identify it.
+class TDrawGridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+public:
+    TDrawGridCellAccessible(TDrawGrid* grid, int col, int row);
+
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text type) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return col_; }
+    int rowIndex() const override { return row_; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+private:
+    QPointer<TDrawGrid> grid_;
+    int col_;
+    int row_;
+};

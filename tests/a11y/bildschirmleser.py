@@ -1,0 +1,187 @@
+#!/usr/bin/python3
+"""What a screen reader finds in the game's window, through the AT-SPI bus as Orca uses it.
+
+Run by bildschirmleser_test against a shown window on a known board (a wall of mines down
+column 8, counted from 1). Clicks go where a screen reader sends them: to the centre of a
+cell's accessible extents, through the registry's mouse events.
+    bildschirmleser.py PID
+"""
+import sys
+import time
+
+import pyatspi
+from gi.repository import Atspi, GLib
+
+SEITE = 16
+
+
+class Fehler(Exception):
+    pass
+
+
+def pruefen(bedingung, meldung):
+    if not bedingung:
+        raise Fehler(meldung)
+
+
+def warten(bedingung, sekunden=10.0):
+    """Runs the bus's events until the condition holds; False when time runs out."""
+    ende = time.monotonic() + sekunden
+    kontext = GLib.MainContext.default()
+    while time.monotonic() < ende:
+        while kontext.pending():
+            kontext.iteration(False)
+        if bedingung():
+            return True
+        time.sleep(0.02)
+    return bedingung()
+
+
+def programm(pid):
+    gefunden = []
+
+    def suchen():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == pid:
+                gefunden.append(app)
+                return True
+        return False
+
+    pruefen(warten(suchen), "das Programm erscheint nicht am Bus")
+    return gefunden[0]
+
+
+def alle(objekt):
+    """The object and everything below it, but not the cells of a table."""
+    yield objekt
+    if objekt.getRole() == pyatspi.ROLE_TABLE:
+        return
+    for kind in objekt:
+        yield from alle(kind)
+
+
+class Ereignisse:
+    """Name changes and showings, as a screen reader receives them."""
+
+    def __init__(self):
+        self.liste = []
+        self._hoerer = Atspi.EventListener.new(self._merken)
+        self._hoerer.register("object:property-change:accessible-name")
+        self._hoerer.register("object:state-changed:showing")
+
+    def _merken(self, ereignis):
+        quelle = ereignis.source
+        self.liste.append((ereignis.type, quelle.get_role(), quelle.get_name(), ereignis.detail1))
+
+    def namen(self):
+        return {n for t, r, n, _ in self.liste if t.startswith("object:property-change")}
+
+    def vergessen(self):
+        warten(lambda: False, 0.3)
+        self.liste.clear()
+
+
+def zellnamen(tabelle):
+    t = tabelle.queryTable()
+    return [[t.getAccessibleAt(z, s).name for s in range(SEITE)] for z in range(SEITE)]
+
+
+def name(zeile, spalte, ansicht):
+    return f"Zeile {zeile + 1}, Spalte {spalte + 1}: {ansicht}"
+
+
+def klicken(tabelle, spalte, zeile, taste):
+    zelle = tabelle.queryTable().getAccessibleAt(zeile, spalte)
+    e = zelle.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(e.x + e.width // 2, e.y + e.height // 2, taste)
+
+
+def unterschiede(vorher, nachher):
+    return {(s, z) for z in range(SEITE) for s in range(SEITE) if vorher[z][s] != nachher[z][s]}
+
+
+def zug(tabelle, ereignisse, spalte, zeile, taste, erwartet):
+    """Clicks a cell and waits until it reads as expected; returns the cells that changed."""
+    vorher = zellnamen(tabelle)
+    ereignisse.vergessen()
+    klicken(tabelle, spalte, zeile, taste)
+    pruefen(
+        warten(lambda: tabelle.queryTable().getAccessibleAt(zeile, spalte).name == erwartet),
+        f"nach dem Klick liest die Zelle sich als "
+        f"{tabelle.queryTable().getAccessibleAt(zeile, spalte).name!r}, nicht {erwartet!r}",
+    )
+    warten(lambda: False, 0.5)
+    nachher = zellnamen(tabelle)
+    geaendert = unterschiede(vorher, nachher)
+    ohne = {nachher[z][s] for s, z in geaendert} - ereignisse.namen()
+    pruefen(not ohne, f"geändert ohne Ereignis: {sorted(ohne)[:3]}")
+    return geaendert, nachher
+
+
+def baum_pruefen(fenster):
+    objekte = list(alle(fenster))
+    tabellen = [o for o in objekte if o.getRole() == pyatspi.ROLE_TABLE]
+    pruefen(len(tabellen) == 1, f"{len(tabellen)} Tabellen statt einer")
+    tabelle = tabellen[0]
+    t = tabelle.queryTable()
+    pruefen((t.nRows, t.nColumns, tabelle.childCount) == (SEITE, SEITE, SEITE * SEITE),
+            f"Tabelle {t.nRows} x {t.nColumns} mit {tabelle.childCount} Zellen")
+    pruefen(tabelle.name == "Spielfeld", f"die Tabelle heißt {tabelle.name!r}")
+
+    rahmen = [o for o in objekte if o.getRole() == pyatspi.ROLE_FRAME]
+    pruefen(rahmen == [fenster], f"{len(rahmen)} Objekte mit der Rolle eines Fensters")
+    bilder = [o for o in objekte if o.getRole() == pyatspi.ROLE_IMAGE]
+    pruefen(not bilder, f"{len(bilder)} Bilder sichtbar für den Bildschirmleser")
+    # Fillers are containers a screen reader passes over in silence; everything else it reads.
+    namenlos = [o.getRoleName() for o in objekte
+                if o.getRole() != pyatspi.ROLE_FILLER and not o.name]
+    pruefen(not namenlos, f"ohne Namen: {namenlos}")
+
+    leisten = [o for o in objekte if o.getRole() == pyatspi.ROLE_STATUS_BAR]
+    pruefen(len(leisten) == 1, f"{len(leisten)} Statusleisten statt einer")
+    teile = [k.name for k in leisten[0]]
+    pruefen(teile == ["Minen 40", "Zeit 0 s", "Die Grundwacht beginnt!"],
+            f"die Statusleiste zeigt {teile}")
+    print("Baum: eine Tabelle 16 x 16, eine Statusleiste, keine Bilder, alles benannt")
+    return tabelle, leisten[0]
+
+
+def main():
+    app = programm(int(sys.argv[1]))
+    fenster = next((k for k in app if k.getRole() == pyatspi.ROLE_FRAME), None)
+    pruefen(fenster is not None, "kein Fenster")
+    ereignisse = Ereignisse()
+    tabelle, leiste = baum_pruefen(fenster)
+    pruefen(zellnamen(tabelle)[2][4] == name(2, 4, "verdeckt"), "Zelle (3, 5) falsch benannt")
+
+    geaendert, _ = zug(tabelle, ereignisse, 12, 0, pyatspi.MOUSE_B3C, name(0, 12, "Fahne"))
+    pruefen(geaendert == {(12, 0)}, f"die Fahne änderte {sorted(geaendert)}")
+    pruefen(warten(lambda: leiste[0].name == "Minen 39"), f"Zähler zeigt {leiste[0].name!r}")
+    print("Rechtsklick: genau diese Zelle trägt eine Fahne, Minen 39")
+
+    geaendert, _ = zug(tabelle, ereignisse, 8, 0, pyatspi.MOUSE_B1C, name(0, 8, "2"))
+    pruefen(geaendert == {(8, 0)}, f"das Aufdecken änderte {sorted(geaendert)}")
+    print("Linksklick: genau diese Zelle zeigt 2")
+
+    geaendert, namen = zug(tabelle, ereignisse, 0, 0, pyatspi.MOUSE_B1C, name(0, 0, "leer"))
+    pruefen(all(s <= 6 for s, _ in geaendert) and len(geaendert) == 7 * SEITE,
+            f"die Kaskade änderte {len(geaendert)} Zellen")
+    pruefen(namen[0][6] == name(0, 6, "2") and namen[5][6] == name(5, 6, "3"),
+            f"am Rand der Kaskade: {namen[0][6]!r}, {namen[5][6]!r}")
+    print("Kaskade: die linken sieben Spalten offen, jede Änderung gemeldet")
+
+    _, namen = zug(tabelle, ereignisse, 7, 5, pyatspi.MOUSE_B1C, name(5, 7, "explodierte Mine"))
+    pruefen(namen[0][7] == name(0, 7, "Mine"), f"eine Mine liest sich {namen[0][7]!r}")
+    pruefen(namen[0][12] == name(0, 12, "falsche Fahne"), f"die Fahne: {namen[0][12]!r}")
+    gezeigt = [e for e in ereignisse.liste if e[0] == "object:state-changed:showing" and e[3] == 1]
+    pruefen(any(r == Atspi.Role.NOTIFICATION and n == "Leider verloren!" for _, r, n, _ in gezeigt),
+            f"kein Hinweis auf das Ende, nur {gezeigt}")
+    print("Verlust: explodierte Mine, Minen, falsche Fahne; das Ende kommt als Hinweis")
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except Fehler as fehler:
+        print(f"bildschirmleser: {fehler}", file=sys.stderr)
+        sys.exit(1)

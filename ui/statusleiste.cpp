@@ -1,0 +1,216 @@
+#include "statusleiste.h"
+
+#include <QAccessibleEvent>
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QWidget>
+#include <QWindow>
+
+#include "screenextents.h"
+
+namespace {
+
+QAccessibleInterface* ZugangVon(QObject* objekt) {
+    return objekt == nullptr ? nullptr : QAccessible::queryAccessibleInterface(objekt);
+}
+
+QRect AufDemBildschirm(const QWidget& komponente) {
+    return screenExtents(komponente, komponente.rect());
+}
+
+// The bar itself: an object without pixels whose extent is that of its parts together.
+class LeisteZugang : public QAccessibleObject {
+public:
+    explicit LeisteZugang(TStatusleiste* leiste) : QAccessibleObject(leiste) {}
+
+    TStatusleiste& Leiste() const { return *static_cast<TStatusleiste*>(object()); }
+
+    QWindow* window() const override {
+        QWidget* fenster = Leiste().Fenster();
+        return fenster == nullptr ? nullptr : fenster->windowHandle();
+    }
+    QAccessibleInterface* parent() const override {
+        return ZugangVon(Leiste().Teil(Leiste().Teile().Bereich));
+    }
+    int childCount() const override { return static_cast<int>(Leiste().Anzeigen().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QLabel*> anzeigen = Leiste().Anzeigen();
+        return index < 0 || index >= anzeigen.size() ? nullptr : ZugangVon(anzeigen[index]);
+    }
+    int indexOfChild(const QAccessibleInterface* kind) const override {
+        return kind == nullptr ? -1
+                               : static_cast<int>(Leiste().Anzeigen().indexOf(
+                                     qobject_cast<QLabel*>(kind->object())));
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (QLabel* anzeige : Leiste().Anzeigen()) {
+            if (AufDemBildschirm(*anzeige).contains(x, y)) {
+                return ZugangVon(anzeige);
+            }
+        }
+        return nullptr;
+    }
+    QString text(QAccessible::Text art) const override {
+        return art == QAccessible::Name ? Leiste().Name() : QString();
+    }
+    QRect rect() const override {
+        QRect flaeche;
+        for (QLabel* anzeige : Leiste().Anzeigen()) {
+            flaeche |= AufDemBildschirm(*anzeige);
+        }
+        return flaeche;
+    }
+    QAccessible::Role role() const override { return QAccessible::StatusBar; }
+    QAccessible::State state() const override {
+        QAccessible::State zustand;
+        const QWidget* bereich = Leiste().Teil(Leiste().Teile().Bereich);
+        zustand.invisible = bereich == nullptr || !bereich->isVisible();
+        return zustand;
+    }
+};
+
+// A label of the bar: read by the text it shows. The status line is a notification, which a
+// screen reader speaks the moment it is shown.
+class AnzeigeZugang : public QAccessibleWidget {
+public:
+    AnzeigeZugang(QLabel* anzeige, TStatusleiste* leiste, QAccessible::Role rolle)
+        : QAccessibleWidget(anzeige, rolle), leiste_(leiste) {}
+
+    QAccessibleInterface* parent() const override { return ZugangVon(leiste_); }
+    QRect rect() const override { return AufDemBildschirm(*widget()); }
+    QString text(QAccessible::Text art) const override {
+        const auto* anzeige = static_cast<const QLabel*>(widget());
+        if (art == QAccessible::Name && anzeige->accessibleName().isEmpty()) {
+            return anzeige->text();
+        }
+        return QAccessibleWidget::text(art);
+    }
+
+private:
+    QPointer<TStatusleiste> leiste_;
+};
+
+// The area under the menu bar: the board, then the bar.
+class BereichZugang : public QAccessibleWidget {
+public:
+    BereichZugang(QWidget* bereich, TStatusleiste* leiste)
+        : QAccessibleWidget(bereich, QAccessible::Client), leiste_(leiste) {}
+
+    QRect rect() const override { return AufDemBildschirm(*widget()); }
+    int childCount() const override { return leiste_.isNull() ? 0 : 2; }
+    QAccessibleInterface* child(int index) const override {
+        if (leiste_.isNull()) {
+            return nullptr;
+        }
+        switch (index) {
+            case 0:
+                return ZugangVon(leiste_->Teil(leiste_->Teile().Feld));
+            case 1:
+                return ZugangVon(leiste_.data());
+            default:
+                return nullptr;
+        }
+    }
+    int indexOfChild(const QAccessibleInterface* kind) const override {
+        for (int index = 0; index < childCount(); ++index) {
+            if (child(index) == kind) {
+                return index;
+            }
+        }
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int index = 0; index < childCount(); ++index) {
+            QAccessibleInterface* kind = child(index);
+            if (kind != nullptr && kind->rect().contains(x, y)) {
+                return kind;
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    QPointer<TStatusleiste> leiste_;
+};
+
+// The window, with its extent in the screen's pixels like everything in it.
+class RahmenZugang : public QAccessibleWidget {
+public:
+    explicit RahmenZugang(QWidget* fenster) : QAccessibleWidget(fenster, QAccessible::Window) {}
+
+    QRect rect() const override { return AufDemBildschirm(*widget()); }
+};
+
+QAccessibleInterface* FensterZugang(const QString& klasse, QObject* objekt) {
+    if (klasse == QLatin1String("TStatusleiste")) {
+        return new LeisteZugang(static_cast<TStatusleiste*>(objekt));
+    }
+    if (!objekt->isWidgetType()) {
+        return nullptr;
+    }
+    auto* komponente = static_cast<QWidget*>(objekt);
+    TStatusleiste* leiste = TStatusleiste::Von(*komponente);
+    if (leiste == nullptr) {
+        return nullptr;
+    }
+    const TStatusleiste::TTeile& teile = leiste->Teile();
+    const QString& name = komponente->objectName();
+    if (komponente == leiste->Fenster()) {
+        return new RahmenZugang(komponente);
+    }
+    if (name == teile.Bereich) {
+        return new BereichZugang(komponente, leiste);
+    }
+    auto* anzeige = qobject_cast<QLabel*>(komponente);
+    if (anzeige != nullptr && teile.Anzeigen.contains(name)) {
+        return new AnzeigeZugang(
+            anzeige, leiste,
+            name == teile.Meldung ? QAccessible::Notification : QAccessible::StaticText);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TStatusleiste::TStatusleiste(QWidget& fenster, QString name, TTeile teile)
+    : QObject(&fenster), name_(std::move(name)), teile_(std::move(teile)) {
+    setObjectName(QStringLiteral("Statusleiste"));
+    QAccessible::installFactory(FensterZugang);
+}
+
+TStatusleiste* TStatusleiste::Von(const QWidget& komponente) {
+    const QWidget* fenster = komponente.window();
+    return fenster == nullptr
+               ? nullptr
+               : fenster->findChild<TStatusleiste*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QWidget* TStatusleiste::Fenster() const {
+    return qobject_cast<QWidget*>(parent());
+}
+
+QWidget* TStatusleiste::Teil(const QString& name) const {
+    QWidget* fenster = Fenster();
+    return fenster == nullptr ? nullptr : fenster->findChild<QWidget*>(name);
+}
+
+QList<QLabel*> TStatusleiste::Anzeigen() const {
+    QList<QLabel*> anzeigen;
+    for (const QString& name : teile_.Anzeigen) {
+        if (auto* anzeige = qobject_cast<QLabel*>(Teil(name))) {
+            anzeigen.append(anzeige);
+        }
+    }
+    return anzeigen;
+}
+
+void TStatusleiste::Melden() const {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    if (QWidget* meldung = Teil(teile_.Meldung)) {
+        QAccessibleEvent gezeigt(meldung, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&gezeigt);
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QLabel;
+class QWidget;
+
+// The counter, the clock and the status line as a screen reader finds them: one status bar,
+// though on the screen the status line stands below the board, apart from the bar at the top.
+// It paints nothing; it only gives assistive technology the window's shape as a player
+// understands it. The area that holds the board and the bar shows the reader those two and
+// nothing else: not the picture holders, not the panel the counters sit on.
+//
+// Its parts are named as the window definition names them, so that the window's accessible
+// tree is right from the moment the definition builds it, before any part is handed over.
+class TStatusleiste : public QObject {
+    Q_OBJECT
+
+public:
+    struct TTeile {
+        QString Bereich;       // the area that holds the board and the parts of the bar
+        QString Feld;          // the board
+        QStringList Anzeigen;  // the labels of the bar, in reading order
+        QString Meldung;       // the label that states how the game stands, one of Anzeigen
+    };
+
+    // Lives as a child of the window; makes the window's accessible tree take its shape.
+    TStatusleiste(QWidget& fenster, QString name, TTeile teile);
+
+    // Speaks the status line now, as a notification: the end of a game. Nothing happens while
+    // no assistive technology is active.
+    void Melden() const;
+
+    // The status bar of the window a widget belongs to, if that window has one.
+    static TStatusleiste* Von(const QWidget& komponente);
+
+    const QString& Name() const { return name_; }
+    const TTeile& Teile() const { return teile_; }
+    QWidget* Fenster() const;
+    QWidget* Teil(const QString& name) const;
+    QList<QLabel*> Anzeigen() const;
+
+private:
+    QString name_;
+    TTeile teile_;
+};
