@@ -34,6 +34,12 @@ start_openbox() {  # DISPLAY
     DISPLAY=$1 openbox >/dev/null 2>&1 &
     started $!
     DISPLAY=$1 eventually wmctrl -m || fail "openbox did not start on $1"
+    # It names itself before it manages windows; the list of the windows it manages comes
+    # after.
+    DISPLAY=$1 eventually lists_clients || fail "openbox manages no windows on $1"
+}
+lists_clients() {
+    xprop -root _NET_CLIENT_LIST | grep -q 'window id'
 }
 
 # The game's visible window on $DISPLAY: Qt also makes a hidden helper window.

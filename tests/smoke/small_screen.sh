@@ -43,10 +43,16 @@ check() {
     start_xvfb "$display" "$screen"
     [ "$wm" = openbox ] && start_openbox "$display"
     if [ -n "$panel" ]; then
-        DISPLAY=$display "$dock_panel" "${panel%:*}" "${panel#*:}" &
-        started $!
-        DISPLAY=$display eventually reserved "$sw" "$sh" ||
-            fail "$screen, $panel panel: the free area stays the whole screen"
+        # A window manager that has only just started can miss a dock mapped in that moment,
+        # as a desktop's would a panel: the panel starts again until its edge is reserved.
+        local try
+        for try in 1 2 3; do
+            DISPLAY=$display "$dock_panel" "${panel%:*}" "${panel#*:}" &
+            started $!
+            DISPLAY=$display eventually reserved "$sw" "$sh" && break
+            kill "$!"
+            [ "$try" -lt 3 ] || fail "$screen, $panel panel: the free area stays the whole screen"
+        done
         read -r ax ay aw ah < <(DISPLAY=$display work_area)
     fi
     DISPLAY=$display "$program" >"$work/program.log" 2>&1 &
