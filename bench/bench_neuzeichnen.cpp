@@ -10,6 +10,7 @@
 #include "anwendung.h"
 #include "errorguard.h"
 #include "minen.h"
+#include "tdrawgrid.h"
 
 namespace {
 

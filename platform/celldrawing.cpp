@@ -1,36 +1,7 @@
 #include "celldrawing.h"
 
 #include <QPainter>
-#include <algorithm>
-#include <span>
-
-bool CellDrawing::Step::operator==(const Step& other) const {
-    if (kind != other.kind) {
-        return false;
-    }
-    switch (kind) {
-        case Kind::Fill:
-            return rect == other.rect && color == other.color;
-        case Kind::Picture:
-            return rect == other.rect && pictureKey == other.pictureKey;
-        case Kind::Text:
-            return at == other.at && text == other.text;
-    }
-    return false;
-}
-
-CellDrawing::Step& CellDrawing::add() {
-    if (count_ == steps_.size()) {
-        steps_.emplace_back();
-    }
-    return steps_[count_++];
-}
-
-bool CellDrawing::operator==(const CellDrawing& other) const {
-    return cell == other.cell && background == other.background && focused == other.focused &&
-           std::equal(steps_.begin(), steps_.begin() + count_, other.steps_.begin(),
-                      other.steps_.begin() + other.count_);
-}
+#include <QtMath>
 
 namespace {
 
@@ -40,33 +11,50 @@ bool Inside(const QRect& inner, const QRect& outer) {
            inner.top() >= outer.top() && inner.bottom() <= outer.bottom();
 }
 
+TextCache::Key KeyOf(const CellDrawing::Text& text, qreal devicePixelRatio) {
+    return {.color = text.color,
+            .background = text.background,
+            .devicePixelRatio = devicePixelRatio,
+            .area = {},
+            .at = {},
+            .text = text.text,
+            .font = text.font};
+}
+
+// Paints one drawing's steps. Two shortcuts leave out pixels that the next step would cover
+// anyway; neither changes a pixel, which the grid's component tests compare.
 class CellPainter {
 public:
-    CellPainter(QPainter& painter, TextCache& texts, const QFont& font, const CellDrawing& cell)
-        : painter_(painter), texts_(texts), font_(font), cell_(cell) {}
+    CellPainter(QPainter& painter, TextCache& texts, const CellDrawing& cell)
+        : painter_(painter),
+          texts_(texts),
+          cell_(cell),
+          ratio_(painter.device()->devicePixelRatioF()) {}
 
-    void fill(const CellDrawing::Step& step) {
-        cover(step.rect);
+    void operator()(const CellDrawing::Fill& fill) {
+        cover(fill.rect);
         fillBackground();
-        painter_.fillRect(step.rect, QColor::fromRgba(step.color));
-        reach(step.rect);
+        painter_.fillRect(fill.rect, QColor::fromRgba(fill.color));
     }
 
-    void picture(const CellDrawing::Step& step) {
-        if (step.opaque) {
-            cover(step.rect);
+    void operator()(const CellDrawing::Picture& picture) {
+        if (picture.opaque) {
+            cover(picture.rect);
         }
         fillBackground();
-        painter_.drawPixmap(step.rect.topLeft(), step.picture);
-        reach(step.rect);
+        painter_.drawPixmap(picture.rect.topLeft(), picture.picture.pixmap);
     }
 
-    void text(const CellDrawing::Step& step) {
-        if (backgroundPending_ && step.text.background == cell_.background) {
-            TextCache::Key whole = step.text;
+    void operator()(const CellDrawing::Text& text) {
+        if (backgroundPending_ && text.background == cell_.background && wholePixels()) {
+            // The fill and the text as one picture of the cell: BM_Neuzeichnen on the board
+            // of digits saves a third of its time with it. At a fractional ratio the cell's
+            // edges fall inside device pixels, and a picture of it rounded to whole ones
+            // would cover a grid line, so there the fill and the text go separately.
+            TextCache::Key whole = KeyOf(text, ratio_);
             whole.area = cell_.cell.size();
-            whole.at = step.at - cell_.cell.topLeft();
-            const TextCache::Text& kept = cached(whole);
+            whole.at = text.at - cell_.cell.topLeft();
+            const TextCache::Text& kept = texts_.text(whole);
             if (Inside(QRect(whole.at, kept.textSize), QRect(QPoint(0, 0), whole.area))) {
                 backgroundPending_ = false;
                 painter_.drawPixmap(cell_.cell.topLeft(), kept.pixels);
@@ -74,13 +62,11 @@ public:
             }
         }
         fillBackground();
-        const TextCache::Text& kept = cached(step.text);
-        painter_.drawPixmap(step.at, kept.pixels);
-        reach(QRect(step.at, kept.textSize));
+        painter_.drawPixmap(text.at, texts_.text(KeyOf(text, ratio_)).pixels);
     }
 
     // A fill nothing covered is done now; then the focus frame.
-    bool finish() {
+    void finish() {
         fillBackground();
         if (cell_.focused) {
             painter_.save();
@@ -89,10 +75,12 @@ public:
             painter_.drawRect(cell_.cell.adjusted(0, 0, -1, -1));
             painter_.restore();
         }
-        return spilled_;
     }
 
 private:
+    bool wholePixels() const { return ratio_ == qFloor(ratio_); }
+    // The background fill is left out under a first step that hides the whole cell, as every
+    // covered cell's picture does: BM_Neuzeichnen on the mixed board saves a tenth with it.
     void cover(const QRect& drawn) {
         backgroundPending_ = backgroundPending_ && !Inside(cell_.cell, drawn);
     }
@@ -102,36 +90,34 @@ private:
             painter_.fillRect(cell_.cell, QColor::fromRgba(cell_.background));
         }
     }
-    void reach(const QRect& drawn) { spilled_ = spilled_ || !Inside(drawn, cell_.cell); }
-    const TextCache::Text& cached(const TextCache::Key& key) {
-        const TextCache::Text* kept = texts_.find(key);
-        return kept != nullptr ? *kept : texts_.add(key, font_);
-    }
 
     QPainter& painter_;
     TextCache& texts_;
-    const QFont& font_;
     const CellDrawing& cell_;
+    const qreal ratio_;
     bool backgroundPending_ = true;
-    bool spilled_ = false;
 };
 
 }  // namespace
 
-bool CellDrawing::paint(QPainter& painter, TextCache& texts, const QFont& font) const {
-    CellPainter cellPainter(painter, texts, font, *this);
-    for (const Step& step : std::span(steps_).first(count_)) {
-        switch (step.kind) {
-            case Step::Kind::Fill:
-                cellPainter.fill(step);
-                break;
-            case Step::Kind::Picture:
-                cellPainter.picture(step);
-                break;
-            case Step::Kind::Text:
-                cellPainter.text(step);
-                break;
+void CellDrawing::paint(QPainter& painter, TextCache& texts) const {
+    CellPainter cellPainter(painter, texts, *this);
+    for (const Step& step : steps) {
+        std::visit(cellPainter, step);
+    }
+    cellPainter.finish();
+}
+
+QRect CellDrawing::reach(TextCache& texts, qreal devicePixelRatio) const {
+    QRect reached = cell;
+    for (const Step& step : steps) {
+        if (const auto* fill = std::get_if<Fill>(&step)) {
+            reached |= fill->rect;
+        } else if (const auto* picture = std::get_if<Picture>(&step)) {
+            reached |= picture->rect;
+        } else if (const auto* text = std::get_if<Text>(&step)) {
+            reached |= QRect(text->at, texts.text(KeyOf(*text, devicePixelRatio)).covers);
         }
     }
-    return cellPainter.finish();
+    return reached;
 }

@@ -3,6 +3,7 @@
 #include <QResizeEvent>
 #include <chrono>
 
+#include "captionsizer.h"
 #include "errorguard.h"
 #include "fensterlage.h"
 #include "ui_minen.h"

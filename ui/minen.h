@@ -4,10 +4,10 @@
 #include <QTimer>
 #include <memory>
 
-#include "captionsizer.h"
-#include "tdrawgrid.h"
 #include "tspiel.h"
 
+class Canvas;
+class CaptionSizer;
 namespace Ui {
 class Grundwart;
 }

@@ -20,6 +20,7 @@
 #include "brett_aus_bild.h"
 #include "minen.h"
 #include "spielstand.h"
+#include "tdrawgrid.h"
 
 // What the error guard reported; main() installs FehlerMerken as its reporter.
 QStringList& GemeldeteFehler();
