@@ -11,25 +11,21 @@ bool Inside(const QRect& inner, const QRect& outer) {
            inner.top() >= outer.top() && inner.bottom() <= outer.bottom();
 }
 
-TextCache::Key KeyOf(const CellDrawing::Text& text, qreal devicePixelRatio) {
+TextCache::Style StyleOf(const CellDrawing::Text& text, qreal devicePixelRatio) {
     return {.color = text.color,
             .background = text.background,
             .devicePixelRatio = devicePixelRatio,
             .area = {},
-            .at = {},
-            .text = text.text,
-            .font = text.font};
+            .at = {}};
 }
 
 // Paints one drawing's steps. Two shortcuts leave out pixels that the next step would cover
 // anyway; neither changes a pixel, which the grid's component tests compare.
 class CellPainter {
 public:
-    CellPainter(QPainter& painter, TextCache& texts, const CellDrawing& cell)
-        : painter_(painter),
-          texts_(texts),
-          cell_(cell),
-          ratio_(painter.device()->devicePixelRatioF()) {}
+    CellPainter(QPainter& painter, TextCache& texts, qreal devicePixelRatio,
+                const CellDrawing& cell)
+        : painter_(painter), texts_(texts), cell_(cell), ratio_(devicePixelRatio) {}
 
     void operator()(const CellDrawing::Fill& fill) {
         cover(fill.rect);
@@ -51,10 +47,10 @@ public:
             // of digits saves a third of its time with it. At a fractional ratio the cell's
             // edges fall inside device pixels, and a picture of it rounded to whole ones
             // would cover a grid line, so there the fill and the text go separately.
-            TextCache::Key whole = KeyOf(text, ratio_);
+            TextCache::Style whole = StyleOf(text, ratio_);
             whole.area = cell_.cell.size();
             whole.at = text.at - cell_.cell.topLeft();
-            const TextCache::Text& kept = texts_.text(whole);
+            const TextCache::Text& kept = texts_.text(text.text, text.font, whole);
             if (Inside(QRect(whole.at, kept.textSize), QRect(QPoint(0, 0), whole.area))) {
                 backgroundPending_ = false;
                 painter_.drawPixmap(cell_.cell.topLeft(), kept.pixels);
@@ -62,7 +58,8 @@ public:
             }
         }
         fillBackground();
-        painter_.drawPixmap(text.at, texts_.text(KeyOf(text, ratio_)).pixels);
+        painter_.drawPixmap(text.at,
+                            texts_.text(text.text, text.font, StyleOf(text, ratio_)).pixels);
     }
 
     // A fill nothing covered is done now; then the focus frame.
@@ -100,8 +97,8 @@ private:
 
 }  // namespace
 
-void CellDrawing::paint(QPainter& painter, TextCache& texts) const {
-    CellPainter cellPainter(painter, texts, *this);
+void CellDrawing::paint(QPainter& painter, TextCache& texts, qreal devicePixelRatio) const {
+    CellPainter cellPainter(painter, texts, devicePixelRatio, *this);
     for (const Step& step : steps) {
         std::visit(cellPainter, step);
     }
@@ -116,7 +113,9 @@ QRect CellDrawing::reach(TextCache& texts, qreal devicePixelRatio) const {
         } else if (const auto* picture = std::get_if<Picture>(&step)) {
             reached |= picture->rect;
         } else if (const auto* text = std::get_if<Text>(&step)) {
-            reached |= QRect(text->at, texts.text(KeyOf(*text, devicePixelRatio)).covers);
+            reached |=
+                QRect(text->at,
+                      texts.text(text->text, text->font, StyleOf(*text, devicePixelRatio)).covers);
         }
     }
     return reached;

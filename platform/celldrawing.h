@@ -53,8 +53,9 @@ struct CellDrawing {
 
     bool operator==(const CellDrawing&) const = default;
 
-    // Paints the cell: its background fill, each step in order, and the focus frame.
-    void paint(QPainter& painter, TextCache& texts) const;
+    // Paints the cell: its background fill, each step in order, and the focus frame, on a
+    // painter of that device pixel ratio.
+    void paint(QPainter& painter, TextCache& texts, qreal devicePixelRatio) const;
     // The cell and whatever a step reaches beyond it, in whole logical pixels, at this device
     // pixel ratio.
     QRect reach(TextCache& texts, qreal devicePixelRatio) const;

@@ -161,11 +161,11 @@ QImage TDrawGrid::paintToImage() {
     paintLines(painter, QRect(QPoint(0, 0), size));
     Painted& painted = *painted_;
     painted.canvas.beginPaint(font());
-    const GridRect selection = selection_;
+    const CellLooks looks = cellLooks();
     for (int row = 0; row < rowCount_; ++row) {
         for (int col = 0; col < colCount_; ++col) {
-            recordCell(painted.canvas, col, row, selection);
-            painted.next.paint(painter, painted.texts);
+            recordCell(painted.canvas, col, row, looks);
+            painted.next.paint(painter, painted.texts, ratio);
         }
     }
     return image;
@@ -194,13 +194,11 @@ QRegion TDrawGrid::recordCells() {
     painted.changed.clear();
     painted.canvas.beginPaint(font());
     const qreal ratio = devicePixelRatioF();
-    // The selection as it stood when the paint began decides the highlight, even if a
-    // callback changes it on the way.
-    const GridRect selection = selection_;
+    const CellLooks looks = cellLooks();
     QRegion changed;
     for (int row = 0; row < rowCount_; ++row) {
         for (int col = 0; col < colCount_; ++col) {
-            recordCell(painted.canvas, col, row, selection);
+            recordCell(painted.canvas, col, row, looks);
             Painted::Cell& cell = painted.cells[static_cast<std::size_t>(row * colCount_ + col)];
             if (painted.next == cell.drawing) {
                 continue;
@@ -215,18 +213,27 @@ QRegion TDrawGrid::recordCells() {
     return changed;
 }
 
-void TDrawGrid::recordCell(Canvas& canvas, int col, int row, const GridRect& selection) {
+// The selection as it stood when the paint began decides the highlight, even if a callback
+// changes it on the way.
+TDrawGrid::CellLooks TDrawGrid::cellLooks() const {
+    const QPalette& colors = palette();
+    return {.selection = selection_,
+            .focus = hasFocus(),
+            .background = color_.rgba(),
+            .highlight = colors.color(QPalette::Highlight).rgba(),
+            .text = colors.color(QPalette::WindowText).rgba(),
+            .highlightedText = colors.color(QPalette::HighlightedText).rgba()};
+}
+
+void TDrawGrid::recordCell(Canvas& canvas, int col, int row, const CellLooks& looks) {
     const QRect rect = cellRect(col, row);
     CellState state;
-    state.focused = hasFocus() && QPoint(col, row) == QPoint(selection.left, selection.top);
-    state.selected = selection.contains(col, row);
+    state.focused =
+        looks.focus && QPoint(col, row) == QPoint(looks.selection.left, looks.selection.top);
+    state.selected = looks.selection.contains(col, row);
     const bool highlighted = state.selected && !state.focused;
-    const QPalette& colors = palette();
-    canvas.beginCell(
-        painted_->next, rect,
-        highlighted ? colors.color(QPalette::Highlight).rgba() : color_.rgba(),
-        colors.color(highlighted ? QPalette::HighlightedText : QPalette::WindowText).rgba(),
-        state.focused);
+    canvas.beginCell(painted_->next, rect, highlighted ? looks.highlight : looks.background,
+                     highlighted ? looks.highlightedText : looks.text, state.focused);
     if (onDrawCell_) {
         onDrawCell_(canvas, col, row, rect, state);
     }
@@ -257,9 +264,10 @@ void TDrawGrid::paintCells(QPainter& painter, const QRegion& region) {
     const QRect client(QPoint(0, 0), contentsRect().size());
     paintLines(painter, region.boundingRect() & client);
     const bool whole = region.contains(client);
+    const qreal ratio = devicePixelRatioF();
     for (const Painted::Cell& cell : painted_->cells) {
         if (whole || region.intersects(cell.reach)) {
-            cell.drawing.paint(painter, painted_->texts);
+            cell.drawing.paint(painter, painted_->texts, ratio);
         }
     }
 }

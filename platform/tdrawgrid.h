@@ -114,10 +114,17 @@ protected:
 
 private:
     struct Painted;
+    // What decides a cell's background and font colour, taken once for a whole paint.
+    struct CellLooks {
+        GridRect selection;
+        bool focus = false;
+        QRgb background, highlight, text, highlightedText;
+    };
 
     // Records every cell anew; returns the region in client coordinates that changed.
     QRegion recordCells();
-    void recordCell(Canvas& canvas, int col, int row, const GridRect& selection);
+    CellLooks cellLooks() const;
+    void recordCell(Canvas& canvas, int col, int row, const CellLooks& looks);
     // The cells and lines that meet `region`, in client coordinates, from the kept drawings.
     void paintCells(QPainter& painter, const QRegion& region);
     void paintLines(QPainter& painter, const QRect& area);

@@ -5,32 +5,33 @@
 #include <QtMath>
 #include <algorithm>
 
-const TextCache::Text& TextCache::text(const Key& key) {
-    const auto found = std::find_if(entries_.begin(), entries_.end(),
-                                    [&](const Entry& e) { return e.key == key; });
+const TextCache::Text& TextCache::text(const QString& text, const QFont& font, const Style& style) {
+    const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
+        return e.style == style && e.text == text && e.font == font;
+    });
     if (found != entries_.end()) {
-        return found->text;
+        return found->kept;
     }
     if (entries_.size() >= Capacity) {
         entries_.clear();
     }
-    entries_.push_back({key, render(key)});
-    return entries_.back().text;
+    entries_.push_back({text, font, style, render(text, font, style)});
+    return entries_.back().kept;
 }
 
-TextCache::Text TextCache::render(const Key& key) {
-    const QFontMetrics metrics(key.font);
-    const QSize textSize(metrics.horizontalAdvance(key.text), metrics.height());
-    const QSize size = key.area.isEmpty() ? textSize : key.area;
-    const qreal ratio = key.devicePixelRatio;
+TextCache::Text TextCache::render(const QString& text, const QFont& font, const Style& style) {
+    const QFontMetrics metrics(font);
+    const QSize textSize(metrics.horizontalAdvance(text), metrics.height());
+    const QSize size = style.area.isEmpty() ? textSize : style.area;
+    const qreal ratio = style.devicePixelRatio;
     const QSize device(qCeil(size.width() * ratio), qCeil(size.height() * ratio));
     QPixmap pixels(device);
     pixels.setDevicePixelRatio(ratio);
-    pixels.fill(QColor::fromRgba(key.background));
+    pixels.fill(QColor::fromRgba(style.background));
     QPainter painter(&pixels);
-    painter.setFont(key.font);
-    painter.setPen(QColor::fromRgba(key.color));
-    painter.drawText(key.at.x(), key.at.y() + metrics.ascent(), key.text);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgba(style.color));
+    painter.drawText(style.at.x(), style.at.y() + metrics.ascent(), text);
     const QSize covers(qCeil(device.width() / ratio), qCeil(device.height() / ratio));
     return {pixels, textSize, covers};
 }

@@ -15,7 +15,8 @@
 // the pixels depend on, so a kept text is never shown for another.
 class TextCache {
 public:
-    struct Key {
+    // How a text is drawn, besides the text and its font.
+    struct Style {
         QRgb color = 0;
         QRgb background = 0;
         qreal devicePixelRatio = 1;
@@ -23,9 +24,7 @@ public:
         // top-left corner at `at`. Empty for the text's own opaque cell alone.
         QSize area;
         QPoint at;
-        QString text;
-        QFont font;
-        bool operator==(const Key&) const = default;
+        bool operator==(const Style&) const = default;
     };
 
     struct Text {
@@ -36,18 +35,21 @@ public:
         QSize covers;
     };
 
-    // The kept text, rendered on first use.
-    const Text& text(const Key& key);
+    // The kept text, rendered on first use. Looking it up copies nothing: it runs for every
+    // text of every paint.
+    const Text& text(const QString& text, const QFont& font, const Style& style);
     // Forgets every text; for a font or a screen that changed under the kept ones.
     void clear() { entries_.clear(); }
     std::size_t size() const { return entries_.size(); }
 
 private:
     struct Entry {
-        Key key;
-        Text text;
+        QString text;
+        QFont font;
+        Style style;
+        Text kept;
     };
-    static Text render(const Key& key);
+    static Text render(const QString& text, const QFont& font, const Style& style);
 
     // A board needs a dozen; the bound only stops a caller that draws ever new texts.
     static constexpr std::size_t Capacity = 64;

@@ -8,17 +8,26 @@
 
 namespace {
 
-TextCache::Key Grundtext() {
+// Everything a lookup names.
+struct Key {
+    QString text;
+    QFont font;
+    TextCache::Style style;
+
+    const TextCache::Text& in(TextCache& cache) const { return cache.text(text, font, style); }
+};
+
+Key Grundtext() {
     QFont schrift(QStringLiteral("DejaVu Sans"));
     schrift.setPixelSize(16);
     schrift.setBold(true);
-    return {.color = qRgb(0, 0, 255),
-            .background = qRgb(0, 255, 255),
-            .devicePixelRatio = 1,
-            .area = {},
-            .at = {},
-            .text = QStringLiteral("3"),
-            .font = schrift};
+    return {QStringLiteral("3"),
+            schrift,
+            {.color = qRgb(0, 0, 255),
+             .background = qRgb(0, 255, 255),
+             .devicePixelRatio = 1,
+             .area = {},
+             .at = {}}};
 }
 
 QImage Pixel(const TextCache::Text& text) {
@@ -31,47 +40,46 @@ QImage Pixel(const TextCache::Text& text) {
 TEST(TextSpeicher, FindetNurDenTextMitDenselbenPixeln) {
     struct Fall {
         const char* name;
-        std::function<void(TextCache::Key&)> aendern;
+        std::function<void(Key&)> aendern;
     };
     const Fall faelle[] = {
-        {"Farbe", [](TextCache::Key& k) { k.color = qRgb(255, 0, 0); }},
-        {"Hintergrund", [](TextCache::Key& k) { k.background = qRgb(192, 192, 192); }},
-        {"Verhältnis 1,25", [](TextCache::Key& k) { k.devicePixelRatio = 1.25; }},
-        {"Verhältnis 1,75", [](TextCache::Key& k) { k.devicePixelRatio = 1.75; }},
-        {"Verhältnis 2", [](TextCache::Key& k) { k.devicePixelRatio = 2; }},
-        {"Fläche", [](TextCache::Key& k) { k.area = QSize(30, 30); }},
+        {"Farbe", [](Key& k) { k.style.color = qRgb(255, 0, 0); }},
+        {"Hintergrund", [](Key& k) { k.style.background = qRgb(192, 192, 192); }},
+        {"Verhältnis 1,25", [](Key& k) { k.style.devicePixelRatio = 1.25; }},
+        {"Verhältnis 1,75", [](Key& k) { k.style.devicePixelRatio = 1.75; }},
+        {"Verhältnis 2", [](Key& k) { k.style.devicePixelRatio = 2; }},
+        {"Fläche", [](Key& k) { k.style.area = QSize(30, 30); }},
         {"Lage in der Fläche",
-         [](TextCache::Key& k) {
-             k.area = QSize(30, 30);
-             k.at = QPoint(8, 6);
+         [](Key& k) {
+             k.style.area = QSize(30, 30);
+             k.style.at = QPoint(8, 6);
          }},
-        {"Text", [](TextCache::Key& k) { k.text = QStringLiteral("8"); }},
-        {"Familie", [](TextCache::Key& k) { k.font.setFamily(QStringLiteral("DejaVu Serif")); }},
-        {"Gewicht", [](TextCache::Key& k) { k.font.setBold(false); }},
-        {"Größe", [](TextCache::Key& k) { k.font.setPixelSize(20); }},
-        {"kursiv", [](TextCache::Key& k) { k.font.setItalic(true); }},
-        {"gestaucht", [](TextCache::Key& k) { k.font.setStretch(QFont::Condensed); }},
-        {"Buchstabenabstand",
-         [](TextCache::Key& k) { k.font.setLetterSpacing(QFont::AbsoluteSpacing, 3); }},
+        {"Text", [](Key& k) { k.text = QStringLiteral("8"); }},
+        {"Familie", [](Key& k) { k.font.setFamily(QStringLiteral("DejaVu Serif")); }},
+        {"Gewicht", [](Key& k) { k.font.setBold(false); }},
+        {"Größe", [](Key& k) { k.font.setPixelSize(20); }},
+        {"kursiv", [](Key& k) { k.font.setItalic(true); }},
+        {"gestaucht", [](Key& k) { k.font.setStretch(QFont::Condensed); }},
+        {"Buchstabenabstand", [](Key& k) { k.font.setLetterSpacing(QFont::AbsoluteSpacing, 3); }},
     };
-    const TextCache::Key grund = Grundtext();
+    const Key grund = Grundtext();
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         // Two glyphs, so that spacing shows.
-        TextCache::Key zuerst = grund;
+        Key zuerst = grund;
         zuerst.text += QStringLiteral("5");
-        TextCache::Key anders = grund;
+        Key anders = grund;
         f.aendern(anders);
         anders.text += QStringLiteral("5");
 
         TextCache cache;
-        const QImage erster = Pixel(cache.text(zuerst));
-        const TextCache::Text& gefunden = cache.text(anders);
+        const QImage erster = Pixel(zuerst.in(cache));
+        const TextCache::Text& gefunden = anders.in(cache);
         TextCache frisch;
-        const TextCache::Text& gerendert = frisch.text(anders);
+        const TextCache::Text& gerendert = anders.in(frisch);
         EXPECT_NE(Pixel(gerendert), erster) << "der Fall ändert kein Pixel";
         EXPECT_EQ(Pixel(gefunden), Pixel(gerendert));
-        EXPECT_EQ(gefunden.pixels.devicePixelRatio(), anders.devicePixelRatio);
+        EXPECT_EQ(gefunden.pixels.devicePixelRatio(), anders.style.devicePixelRatio);
     }
 }
 
@@ -80,10 +88,10 @@ TEST(TextSpeicher, FindetNurDenTextMitDenselbenPixeln) {
 TEST(TextSpeicher, DeckungUmfasstDieTextzelle) {
     for (const qreal verhaeltnis : {1.0, 1.25, 1.5, 1.75, 2.0}) {
         SCOPED_TRACE(verhaeltnis);
-        TextCache::Key text = Grundtext();
-        text.devicePixelRatio = verhaeltnis;
+        Key text = Grundtext();
+        text.style.devicePixelRatio = verhaeltnis;
         TextCache cache;
-        const TextCache::Text& kept = cache.text(text);
+        const TextCache::Text& kept = text.in(cache);
         EXPECT_GE(kept.covers.width(), kept.textSize.width());
         EXPECT_GE(kept.covers.height(), kept.textSize.height());
         EXPECT_GE(kept.covers.width() * verhaeltnis, kept.pixels.width());
