@@ -75,20 +75,8 @@ void Canvas::textOut(int x, int y, const QString& text) {
 }
 
 void Canvas::draw(int x, int y, const QPixmap& picture) {
-    const PictureFacts& facts = factsOf(picture);
     drawing_->steps.emplace_back(
-        CellDrawing::Picture{QRect(QPoint(x, y), facts.size), facts.opaque, {picture}});
-}
-
-const Canvas::PictureFacts& Canvas::factsOf(const QPixmap& picture) {
-    const qint64 key = picture.cacheKey();
-    for (const PictureFacts& facts : pictures_) {
-        if (facts.key == key) {
-            return facts;
-        }
-    }
-    PictureFacts& facts = pictures_[nextPicture_];
-    nextPicture_ = (nextPicture_ + 1) % pictures_.size();
-    facts = {key, picture.deviceIndependentSize().toSize(), !picture.hasAlphaChannel()};
-    return facts;
+        CellDrawing::Picture{QRect(QPoint(x, y), picture.deviceIndependentSize().toSize()),
+                             !picture.hasAlphaChannel(),
+                             {picture}});
 }

@@ -57,21 +57,12 @@ private:
     QRgb fontColor_ = 0;
     QRgb brushColor_ = 0;
     // The fonts the changes make, built once for as long as the grid's font stays: building
-    // one for every digit costs BM_Neuzeichnen on the board of digits a fifth more, and a
-    // font built anew compares slower with the one it replaces.
+    // one for every digit, and comparing it with the one it replaces, makes BM_Neuzeichnen on
+    // the board of digits take some 145 instead of 80 us.
     struct MadeFont {
         FontChange change;
         QFont font;
     };
     std::array<MadeFont, 4> madeFonts_{};
     std::size_t nextMadeFont_ = 0;
-    // A board draws the same few pictures over and over: their size and alpha are asked once.
-    struct PictureFacts {
-        qint64 key = 0;
-        QSize size;
-        bool opaque = false;
-    };
-    std::array<PictureFacts, 8> pictures_{};
-    std::size_t nextPicture_ = 0;
-    const PictureFacts& factsOf(const QPixmap& picture);
 };

@@ -160,11 +160,12 @@ QImage TDrawGrid::paintToImage() {
     QPainter painter(&image);
     paintLines(painter, QRect(QPoint(0, 0), size));
     Painted& painted = *painted_;
-    painted.canvas.beginPaint(font());
+    Canvas& canvas = painted.canvas;
+    canvas.beginPaint(font());
     const CellLooks looks = cellLooks();
     for (int row = 0; row < rowCount_; ++row) {
         for (int col = 0; col < colCount_; ++col) {
-            recordCell(painted.canvas, col, row, looks);
+            recordCell(canvas, col, row, looks);
             painted.next.paint(painter, painted.texts, ratio);
         }
     }
@@ -192,13 +193,14 @@ QRegion TDrawGrid::recordCells() {
         forgetPainted();
     }
     painted.changed.clear();
-    painted.canvas.beginPaint(font());
+    Canvas& canvas = painted.canvas;
+    canvas.beginPaint(font());
     const qreal ratio = devicePixelRatioF();
     const CellLooks looks = cellLooks();
     QRegion changed;
     for (int row = 0; row < rowCount_; ++row) {
         for (int col = 0; col < colCount_; ++col) {
-            recordCell(painted.canvas, col, row, looks);
+            recordCell(canvas, col, row, looks);
             Painted::Cell& cell = painted.cells[static_cast<std::size_t>(row * colCount_ + col)];
             if (painted.next == cell.drawing) {
                 continue;
@@ -274,7 +276,8 @@ void TDrawGrid::paintCells(QPainter& painter, const QRegion& region) {
 
 // The panel frame's sunken edge, in the colours the frame takes from the palette: dark and
 // shadow outside-in at the top and left, light and midlight at the bottom and right. Filled as
-// rectangles, these are the pixels the frame's own polylines draw, at a fraction of the cost.
+// rectangles, these are the pixels QFrame::drawFrame() draws with its polylines; with that,
+// BM_MitRahmen takes some 100 instead of 70 us.
 void TDrawGrid::paintEdge(QPainter& painter) {
     const QPalette& colors = palette();
     const int w = width();

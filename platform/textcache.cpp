@@ -22,16 +22,15 @@ const TextCache::Text& TextCache::text(const QString& text, const QFont& font, c
 TextCache::Text TextCache::render(const QString& text, const QFont& font, const Style& style) {
     const QFontMetrics metrics(font);
     const QSize textSize(metrics.horizontalAdvance(text), metrics.height());
-    const QSize size = style.area.isEmpty() ? textSize : style.area;
     const qreal ratio = style.devicePixelRatio;
-    const QSize device(qCeil(size.width() * ratio), qCeil(size.height() * ratio));
+    const QSize device(qCeil(textSize.width() * ratio), qCeil(textSize.height() * ratio));
     QPixmap pixels(device);
     pixels.setDevicePixelRatio(ratio);
     pixels.fill(QColor::fromRgba(style.background));
     QPainter painter(&pixels);
     painter.setFont(font);
     painter.setPen(QColor::fromRgba(style.color));
-    painter.drawText(style.at.x(), style.at.y() + metrics.ascent(), text);
+    painter.drawText(0, metrics.ascent(), text);
     const QSize covers(qCeil(device.width() / ratio), qCeil(device.height() / ratio));
     return {pixels, textSize, covers};
 }

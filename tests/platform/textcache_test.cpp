@@ -23,11 +23,7 @@ Key Grundtext() {
     schrift.setBold(true);
     return {QStringLiteral("3"),
             schrift,
-            {.color = qRgb(0, 0, 255),
-             .background = qRgb(0, 255, 255),
-             .devicePixelRatio = 1,
-             .area = {},
-             .at = {}}};
+            {.color = qRgb(0, 0, 255), .background = qRgb(0, 255, 255), .devicePixelRatio = 1}};
 }
 
 QImage Pixel(const TextCache::Text& text) {
@@ -48,12 +44,6 @@ TEST(TextSpeicher, FindetNurDenTextMitDenselbenPixeln) {
         {"Verhältnis 1,25", [](Key& k) { k.style.devicePixelRatio = 1.25; }},
         {"Verhältnis 1,75", [](Key& k) { k.style.devicePixelRatio = 1.75; }},
         {"Verhältnis 2", [](Key& k) { k.style.devicePixelRatio = 2; }},
-        {"Fläche", [](Key& k) { k.style.area = QSize(30, 30); }},
-        {"Lage in der Fläche",
-         [](Key& k) {
-             k.style.area = QSize(30, 30);
-             k.style.at = QPoint(8, 6);
-         }},
         {"Text", [](Key& k) { k.text = QStringLiteral("8"); }},
         {"Familie", [](Key& k) { k.font.setFamily(QStringLiteral("DejaVu Serif")); }},
         {"Gewicht", [](Key& k) { k.font.setBold(false); }},
