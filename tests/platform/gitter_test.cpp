@@ -34,6 +34,9 @@ QImage Bildschirm(QWidget& fenster) {
 
 QImage GanzNeuGemalt(QWidget& fenster) {
     fenster.repaint();
+    for (QWidget* kind : fenster.findChildren<QWidget*>()) {
+        kind->repaint();
+    }
     return Bildschirm(fenster);
 }
 

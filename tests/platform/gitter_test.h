@@ -20,7 +20,8 @@ void WieDasBrett(TDrawGrid& gitter, int spalten, int zeilen);
 
 // What the screen shows of a shown top-level widget, in device pixels, as RGB32.
 QImage Bildschirm(QWidget& fenster);
-// The same after Qt has painted the whole window anew.
+// The same after Qt has painted the whole window and each widget in it anew: a window's own
+// repaint leaves its children's pixels as they are.
 QImage GanzNeuGemalt(QWidget& fenster);
 
 // Runs what is queued, paints included.

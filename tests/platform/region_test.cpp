@@ -128,6 +128,7 @@ TEST(Bereich, JedeAenderungEinerZelleZeigtSichWieFrischGemalt) {
          {Text(Qt::blue, QStringLiteral("3"))},
          {Text(Qt::blue, QStringLiteral("3")), {1, 0, 1, 0}},
          true},
+        {"Auswahl auf leerer Zelle", {Zeichnung()}, {Zeichnung(), {1, 0, 1, 0}}, true},
         {"Auswahl gelöscht",
          {Text(Qt::blue, QStringLiteral("3")), {1, 0, 1, 0}},
          {Text(Qt::blue, QStringLiteral("3"))},
