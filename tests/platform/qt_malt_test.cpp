@@ -38,12 +38,14 @@ protected:
 // Qt paints on its own where something changed on the screen: a resize, a part of a cell
 // exposed, a widget over the board taken away. Each of these paints the region Qt asks for,
 // and the screen ends as a paint of everything shows it, also where cells changed meanwhile
-// without a repaint of their own.
+// without a repaint of their own. Only showing the cover paints nothing of the board, so the
+// cells keep still then.
 TEST_F(UnterDemDeckel, QtsEigeneMalvorgaengeZeigenWasEinGanzesBildZeigt) {
     const QRect zelle = gitter.cellRect(1, 1).translated(gitter.contentsRect().topLeft());
     struct Schritt {
         const char* name;
         std::function<void()> tun;
+        bool zellenAendern = true;
     };
     const Schritt schritte[] = {
         {"größer", [&] { gitter.resize(gitter.sizeHint() + QSize(7, 5)); }},
@@ -53,7 +55,7 @@ TEST_F(UnterDemDeckel, QtsEigeneMalvorgaengeZeigenWasEinGanzesBildZeigt) {
         {"Zellecke", [&] { gitter.repaint(QRect(zelle.topLeft(), QSize(3, 3))); }},
         {"Streifen über Zellen und Linien",
          [&] { gitter.repaint(QRect(0, zelle.top() + 10, gitter.width(), 4)); }},
-        {"Deckel gezeigt", [&] { deckel.show(); }},
+        {"Deckel gezeigt", [&] { deckel.show(); }, false},
         {"unter dem Deckel gemalt", [&] { gitter.repaintNow(); }},
         {"Deckel weg", [&] { deckel.hide(); }},
         {"Deckel und weg",
@@ -66,7 +68,7 @@ TEST_F(UnterDemDeckel, QtsEigeneMalvorgaengeZeigenWasEinGanzesBildZeigt) {
     };
     for (const Schritt& s : schritte) {
         SCOPED_TRACE(s.name);
-        ++runde;
+        runde += s.zellenAendern ? 1 : 0;
         s.tun();
         Abarbeiten();
         const QImage gezeigt = Bildschirm(fenster);
