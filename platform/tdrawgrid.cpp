@@ -265,7 +265,7 @@ void TDrawGrid::paintEvent(QPaintEvent* event) {
 void TDrawGrid::paintCells(QPainter& painter, const QRegion& region) {
     const QRect client(QPoint(0, 0), contentsRect().size());
     paintLines(painter, region.boundingRect() & client);
-    const bool whole = region.contains(client);
+    const bool whole = (QRegion(client) - region).isEmpty();
     const qreal ratio = devicePixelRatioF();
     for (const Painted::Cell& cell : painted_->cells) {
         if (whole || region.intersects(cell.reach)) {

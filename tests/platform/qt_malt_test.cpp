@@ -52,6 +52,8 @@ TEST_F(UnterDemDeckel, QtsEigeneMalvorgaengeZeigenWasEinGanzesBildZeigt) {
         {"kleiner", [&] { gitter.resize(gitter.sizeHint() - QSize(20, 33)); }},
         {"wieder passend", [&] { gitter.resize(gitter.sizeHint()); }},
         {"halbe Zelle", [&] { gitter.repaint(zelle.adjusted(0, 0, -zelle.width() / 2, 0)); }},
+        {"halbe Zelle, nichts geändert",
+         [&] { gitter.repaint(zelle.adjusted(zelle.width() / 2, 0, 0, 0)); }, false},
         {"Zellecke", [&] { gitter.repaint(QRect(zelle.topLeft(), QSize(3, 3))); }},
         {"Streifen über Zellen und Linien",
          [&] { gitter.repaint(QRect(0, zelle.top() + 10, gitter.width(), 4)); }},
@@ -73,6 +75,21 @@ TEST_F(UnterDemDeckel, QtsEigeneMalvorgaengeZeigenWasEinGanzesBildZeigt) {
         Abarbeiten();
         const QImage gezeigt = Bildschirm(fenster);
         EXPECT_EQ(gezeigt, GanzNeuGemalt(fenster));
+    }
+}
+
+// Where the grid is larger than its cells, it shows its own colour beyond them.
+TEST_F(UnterDemDeckel, JenseitsDerZellenDieFarbeDesGitters) {
+    gitter.resize(gitter.sizeHint() + QSize(7, 5));
+    Abarbeiten();
+    const QImage bild = Bildschirm(fenster);
+    const qreal faktor = bild.devicePixelRatio();
+    const QPoint klient = gitter.contentsRect().topLeft();
+    const QRect zellen = gitter.cellRect(0, 0) | gitter.cellRect(3, 2);
+    for (const QPointF jenseits :
+         {QPointF(zellen.right() + 4.5, 10.5), QPointF(10.5, zellen.bottom() + 3.5)}) {
+        const QPoint pixel = ((jenseits + klient) * faktor).toPoint();
+        EXPECT_EQ(bild.pixel(pixel), qRgb(0, 255, 255)) << pixel.x() << ", " << pixel.y();
     }
 }
 
