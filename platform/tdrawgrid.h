@@ -109,7 +109,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    // The cells whose drawing the last repaintNow() found changed, in painting order.
+    // The cells whose drawing changed since the paint before, in painting order: right after
+    // repaintNow(), the cells it repainted. For telling assistive technology what changed.
     const std::vector<QPoint>& changedCells() const;
 
 private:
