@@ -1,6 +1,7 @@
 #include "gitter_test.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QPaintEvent>
 #include <QPixmap>
 #include <QScreen>
@@ -25,11 +26,16 @@ void WieDasBrett(TDrawGrid& gitter, int spalten, int zeilen) {
     gitter.resize(gitter.sizeHint());
 }
 
+// The window's backing store as Qt flushes it to the screen: a grab of a scaled offscreen
+// window holds only as many device pixels as the window has logical ones.
 QImage Bildschirm(QWidget& fenster) {
-    return fenster.screen()
-        ->grabWindow(fenster.winId())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
+    QPaintDevice* gemalt = fenster.backingStore()->paintDevice();
+    if (gemalt->devType() != QInternal::Image) {
+        ADD_FAILURE() << "kein Bild hinter dem Fenster";
+        return {};
+    }
+    // A deep copy: the store paints on into the same pixels.
+    return static_cast<QImage*>(gemalt)->copy().convertToFormat(QImage::Format_RGB32);
 }
 
 QImage GanzNeuGemalt(QWidget& fenster) {
