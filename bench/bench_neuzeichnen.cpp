@@ -1,6 +1,7 @@
 // Repaints of the board into the window's backing store. BM_Neuzeichnen paints all 256 cells
 // through the window's draw-cell handler, as Qt asks for on an expose, on a board with cells
-// in every state and on a board uncovered to the last cell and full of digits. BM_Zug is the
+// in every state and on a board uncovered to the last cell and full of digits; BM_MitRahmen
+// paints the mixed board with the widget's frame, as an expose of the window does. BM_Zug is the
 // repaint of a move: a flag planted or taken away, the handler run for every cell, and the one
 // cell that looks different painted. BM_AllesAnders is a move's repaint where every cell looks
 // different, as after a lost game: the full board of digits and a covered one by turns.
@@ -9,6 +10,7 @@
 
 #include "anwendung.h"
 #include "errorguard.h"
+#include "tdrawgrid.h"
 #include "test_grundwart.h"
 
 namespace {
@@ -79,6 +81,17 @@ void BM_Neuzeichnen(benchmark::State& state, void (*brett)(TSpiel&)) {
 }
 BENCHMARK_CAPTURE(BM_Neuzeichnen, gemischt, GemischtesBrett)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Neuzeichnen, ziffern, ZiffernBrett)->Unit(benchmark::kMicrosecond);
+
+// The whole widget, frame included, as Qt paints it when the window is exposed.
+void BM_MitRahmen(benchmark::State& state) {
+    TestGrundwart fenster(std::make_unique<SeededRandom>(7));
+    fenster.SpielAendern(GemischtesBrett);
+    TDrawGrid& feld = Gezeigt(fenster);
+    for (auto _ : state) {
+        feld.repaint();
+    }
+}
+BENCHMARK(BM_MitRahmen)->Unit(benchmark::kMicrosecond);
 
 void BM_Zug(benchmark::State& state) {
     TestGrundwart fenster(std::make_unique<SeededRandom>(7));

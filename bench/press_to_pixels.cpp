@@ -1,7 +1,8 @@
-// Press to pixels: starts the game and a bare-widget yardstick on the X display in DISPLAY,
-// presses cells of each with the right button through XTest, and times every press until
-// the X server reports (Damage) that the pressed window's board changed. Prints p50 and p99
-// for both and the ratio game / yardstick.
+// Press to pixels: starts the game and two bare-widget yardsticks on the X display in DISPLAY
+// (one that repaints its whole board-sized area on a press, one that repaints only the cell
+// pressed), presses cells of each with the right button through XTest, and times every press
+// until the X server reports (Damage) that the pressed window's board changed. Prints p50 and
+// p99 for each and the ratios of the game to both yardsticks.
 //   press_to_pixels GAME YARDSTICK [PRESSES]
 #include <poll.h>
 #include <signal.h>
@@ -42,7 +43,7 @@ struct Area {
 // clock ticks once a second once the first press started it) is not the press's.
 struct Target {
     const char* label;
-    std::string program;
+    std::vector<std::string> command;
     Area board;
     std::vector<double> millis;
 };
@@ -98,6 +99,22 @@ public:
             throw std::runtime_error("the window vanished");
         }
         return {reply->dst_x, reply->dst_y};
+    }
+
+    // Asks the window manager to raise and focus the window, as a pager would: the yardsticks
+    // open at the same place, and a press must reach the one measured.
+    void activate(xcb_window_t window) {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = atom("_NET_ACTIVE_WINDOW");
+        message.data.data32[0] = 2;  // from a pager
+        message.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(conn_, 0, root_,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+        sync();
     }
 
     void watchDamage(xcb_window_t window) {
@@ -192,10 +209,14 @@ private:
 // A program started for the run and ended with it.
 class Child {
 public:
-    explicit Child(const std::string& program) {
-        char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-        if (posix_spawn(&pid_, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
-            throw std::runtime_error("cannot start " + program);
+    explicit Child(const std::vector<std::string>& command) {
+        std::vector<char*> argv;
+        for (const std::string& word : command) {
+            argv.push_back(const_cast<char*>(word.c_str()));
+        }
+        argv.push_back(nullptr);
+        if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+            throw std::runtime_error("cannot start " + command.front());
         }
     }
     ~Child() {
@@ -290,8 +311,8 @@ void run(std::vector<Target>& targets, int presses) {
     std::vector<std::unique_ptr<Child>> children;
     std::vector<xcb_window_t> windows;
     for (Target& target : targets) {
-        children.push_back(std::make_unique<Child>(target.program));
-        windows.push_back(findWindow(x, *children.back(), target.program));
+        children.push_back(std::make_unique<Child>(target.command));
+        windows.push_back(findWindow(x, *children.back(), target.command.front()));
         x.watchDamage(windows.back());
         settle(x, windows.back(), 500ms);
     }
@@ -300,6 +321,8 @@ void run(std::vector<Target>& targets, int presses) {
     int cell = 0;
     for (int round = 0; round < Rounds; ++round) {
         for (std::size_t t = 0; t < targets.size(); ++t) {
+            x.activate(windows[t]);
+            settle(x, windows[t], 200ms);
             for (int i = 0; i < WarmUpPresses; ++i) {
                 pressCell(x, windows[t], targets[t].board, cell++);
             }
@@ -319,16 +342,19 @@ void run(std::vector<Target>& targets, int presses) {
 
 void report(const std::vector<Target>& targets) {
     const Target& game = targets[0];
-    const Target& yardstick = targets[1];
-    std::printf("%-28s %8s %8s   (%zu presses each)\n", "press to pixels (ms)", "p50", "p99",
+    std::printf("%-34s %8s %8s   (%zu presses each)\n", "press to pixels (ms)", "p50", "p99",
                 game.millis.size());
-    for (const Target* target : {&yardstick, &game}) {
-        std::printf("%-28s %8.3f %8.3f\n", target->label, percentile(target->millis, 0.50),
-                    percentile(target->millis, 0.99));
+    for (std::size_t t = targets.size(); t-- > 0;) {
+        std::printf("%-34s %8.3f %8.3f\n", targets[t].label, percentile(targets[t].millis, 0.50),
+                    percentile(targets[t].millis, 0.99));
     }
-    std::printf("ratio game/yardstick: p50 %.2f, p99 %.2f (target p50 <= 1.05)\n",
-                percentile(game.millis, 0.50) / percentile(yardstick.millis, 0.50),
-                percentile(game.millis, 0.99) / percentile(yardstick.millis, 0.99));
+    const char* const targetRatio[] = {"", "1.05", "1.10"};
+    for (std::size_t t = 1; t < targets.size(); ++t) {
+        std::printf("ratio game/%s: p50 %.2f, p99 %.2f (target p50 <= %s)\n", targets[t].label,
+                    percentile(game.millis, 0.50) / percentile(targets[t].millis, 0.50),
+                    percentile(game.millis, 0.99) / percentile(targets[t].millis, 0.99),
+                    targetRatio[t]);
+    }
 }
 
 }  // namespace
@@ -342,8 +368,9 @@ int main(int argc, char* argv[]) {
     // The game's first cell sits at (18, 77) in its client area: the grid at (16, 56) below
     // the 19-pixel menu bar, inside its 2-pixel frame. The yardstick is all board.
     std::vector<Target> targets = {
-        {"Grundwacht", argv[1], {18, 77, 495, 495}, {}},
-        {"yardstick (bare Qt widget)", argv[2], {0, 0, 495, 495}, {}},
+        {"Grundwacht", {argv[1]}, {18, 77, 495, 495}, {}},
+        {"yardstick (whole area)", {argv[2]}, {0, 0, 495, 495}, {}},
+        {"yardstick (pressed cell)", {argv[2], "--cell"}, {0, 0, 495, 495}, {}},
     };
     try {
         run(targets, presses);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Press to pixels of the game against a bare Qt widget that repaints a board-sized area, on
-# a real X display (Xvfb with openbox): prints p50, p99 and the ratio game / yardstick.
+# Press to pixels of the game against two bare Qt widgets, one that repaints a board-sized area
+# and one that repaints only the cell pressed, on a real X display (Xvfb with openbox): prints
+# p50, p99 and the ratios of the game to each.
 #   press_to_pixels.sh BUILD_DIR [PRESSES] [GAME]
 set -euo pipefail
 build=$1

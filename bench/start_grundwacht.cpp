@@ -2,6 +2,7 @@
 #include "anwendung.h"
 #include "first_frame.h"
 #include "minen.h"
+#include "tdrawgrid.h"
 
 int main(int argc, char* argv[]) {
     const TAnwendung anwendung = AnwendungStarten(argc, argv);

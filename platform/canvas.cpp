@@ -1,65 +1,82 @@
 #include "canvas.h"
 
-Canvas::Canvas(const QFont& font, qreal devicePixelRatio, CellDrawing& drawing)
-    : baseState_{font.family(), font.pixelSize(), font.weight()},
-      devicePixelRatio_(devicePixelRatio),
-      drawing_(drawing),
-      font_(baseState_) {}
+#include "celldrawing.h"
 
-void Canvas::beginCell(const QRect& cell, QRgb background, QRgb fontColor, bool focused) {
+void Canvas::beginPaint(const QFont& gridFont) {
+    if (!(gridFont == gridFont_)) {
+        gridFont_ = gridFont;
+        madeFonts_ = {};
+    }
+    change_ = {};
+    fontChanged_ = false;
+}
+
+void Canvas::beginCell(CellDrawing& drawing, const QRect& cell, QRgb background, QRgb fontColor,
+                       bool focused) {
     if (fontChanged_) {
-        font_ = baseState_;
+        change_ = {};
         fontChanged_ = false;
     }
+    drawing_ = &drawing;
     fontColor_ = fontColor;
     brushColor_ = background;
-    drawing_.cell = cell;
-    drawing_.background = background;
-    drawing_.focused = focused;
-    drawing_.clear();
+    drawing.cell = cell;
+    drawing.background = background;
+    drawing.focused = focused;
+    drawing.steps.clear();
+}
+
+void Canvas::setFontName(const QString& name) {
+    change_.family = name;
+    fontChanged_ = true;
+}
+
+void Canvas::setFontPixelSize(int pixels) {
+    change_.pixelSize = pixels;
+    fontChanged_ = true;
+}
+
+void Canvas::setFontBold(bool bold) {
+    change_.weight = bold ? QFont::Bold : QFont::Normal;
+    fontChanged_ = true;
+}
+
+const QFont& Canvas::currentFont() {
+    if (!fontChanged_ || change_ == FontChange{}) {
+        return gridFont_;
+    }
+    for (const MadeFont& made : madeFonts_) {
+        if (made.change == change_) {
+            return made.font;
+        }
+    }
+    MadeFont& made = madeFonts_[nextMadeFont_];
+    nextMadeFont_ = (nextMadeFont_ + 1) % madeFonts_.size();
+    made = {change_, gridFont_};
+    if (!change_.family.isEmpty()) {
+        made.font.setFamily(change_.family);
+    }
+    if (change_.pixelSize > 0) {
+        made.font.setPixelSize(change_.pixelSize);
+    }
+    if (change_.weight >= 0) {
+        made.font.setWeight(static_cast<QFont::Weight>(change_.weight));
+    }
+    return made.font;
 }
 
 void Canvas::fillRect(const QRect& rect) {
-    CellDrawing::Step& step = drawing_.add();
-    step.kind = CellDrawing::Step::Kind::Fill;
-    step.rect = rect;
-    step.color = brushColor_;
+    drawing_->steps.emplace_back(CellDrawing::Fill{rect, brushColor_});
 }
 
 void Canvas::textOut(int x, int y, const QString& text) {
-    CellDrawing::Step& step = drawing_.add();
-    step.kind = CellDrawing::Step::Kind::Text;
-    step.at = QPoint(x, y);
-    step.text = {.color = fontColor_,
-                 .background = brushColor_,
-                 .pixelSize = font_.pixelSize,
-                 .weight = font_.weight,
-                 .devicePixelRatio = devicePixelRatio_,
-                 .area = {},
-                 .at = {},
-                 .text = text,
-                 .family = font_.family};
+    drawing_->steps.emplace_back(
+        CellDrawing::Text{QPoint(x, y), fontColor_, brushColor_, text, currentFont()});
 }
 
 void Canvas::draw(int x, int y, const QPixmap& picture) {
-    CellDrawing::Step& step = drawing_.add();
-    step.kind = CellDrawing::Step::Kind::Picture;
-    const PictureFacts& facts = factsOf(picture);
-    step.rect = QRect(QPoint(x, y), facts.size);
-    step.picture = picture;
-    step.pictureKey = facts.key;
-    step.opaque = facts.opaque;
-}
-
-const Canvas::PictureFacts& Canvas::factsOf(const QPixmap& picture) {
-    const qint64 key = picture.cacheKey();
-    for (const PictureFacts& facts : pictures_) {
-        if (facts.key == key) {
-            return facts;
-        }
-    }
-    PictureFacts& facts = pictures_[nextPicture_];
-    nextPicture_ = (nextPicture_ + 1) % pictures_.size();
-    facts = {key, picture.deviceIndependentSize().toSize(), !picture.hasAlphaChannel()};
-    return facts;
+    drawing_->steps.emplace_back(
+        CellDrawing::Picture{QRect(QPoint(x, y), picture.deviceIndependentSize().toSize()),
+                             !picture.hasAlphaChannel(),
+                             {picture}});
 }

@@ -7,30 +7,21 @@
 #include <QString>
 #include <array>
 
-#include "celldrawing.h"
+struct CellDrawing;
 
 // What a draw-cell callback paints with: a current brush and a current font, each kept as the
-// callback leaves it for its next operation. Only the grid makes one, while it paints, so
-// painting outside a paint cannot be written at all. The canvas takes the steps down as the
-// cell's drawing; the grid paints that drawing wherever the screen does not show it already.
+// callback leaves it for its next operation until the grid starts the next cell. Only the grid
+// makes one, while it paints, so painting outside a paint cannot be written at all. The canvas
+// takes the steps down as the cell's drawing, which the grid compares and paints.
 class Canvas {
 public:
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
     void setBrushColor(QColor color) { brushColor_ = color.rgba(); }
-    void setFontName(const QString& name) {
-        font_.family = name;
-        fontChanged_ = true;
-    }
-    void setFontPixelSize(int pixels) {
-        font_.pixelSize = pixels;
-        fontChanged_ = true;
-    }
-    void setFontBold(bool bold) {
-        font_.weight = bold ? QFont::Bold : QFont::Normal;
-        fontChanged_ = true;
-    }
+    void setFontName(const QString& name);
+    void setFontPixelSize(int pixels);
+    void setFontBold(bool bold);
     void setFontColor(QColor color) { fontColor_ = color.rgba(); }
 
     void fillRect(const QRect& rect);
@@ -41,31 +32,37 @@ public:
 
 private:
     friend class TDrawGrid;
-    struct FontState {
+
+    // What a callback changed of the grid's font in the current cell.
+    struct FontChange {
         QString family;
         int pixelSize = -1;
-        int weight = QFont::Normal;
+        int weight = -1;
+        bool operator==(const FontChange&) const = default;
     };
 
-    Canvas(const QFont& font, qreal devicePixelRatio, CellDrawing& drawing);
-    // Starts a cell: the brush, the font and its colour as the grid sets them, and a drawing
-    // with nothing on it but the background.
-    void beginCell(const QRect& cell, QRgb background, QRgb fontColor, bool focused);
+    Canvas() = default;
+    // Starts a paint in the grid's font, whatever font the last one had.
+    void beginPaint(const QFont& gridFont);
+    // Starts a cell on `drawing`: the brush, the font and its colour as the grid sets them, and
+    // nothing drawn but the background.
+    void beginCell(CellDrawing& drawing, const QRect& cell, QRgb background, QRgb fontColor,
+                   bool focused);
+    const QFont& currentFont();
 
-    const FontState baseState_;
-    const qreal devicePixelRatio_;
-    CellDrawing& drawing_;
-    FontState font_;
+    CellDrawing* drawing_ = nullptr;
+    QFont gridFont_;
+    FontChange change_;
     bool fontChanged_ = false;
     QRgb fontColor_ = 0;
     QRgb brushColor_ = 0;
-    // A board draws the same few pictures over and over: their size and alpha are asked once.
-    struct PictureFacts {
-        qint64 key = 0;
-        QSize size;
-        bool opaque = false;
+    // The fonts the changes make, built once for as long as the grid's font stays: building
+    // one for every digit, and comparing it with the one it replaces, makes BM_Neuzeichnen on
+    // the board of digits take some 145 instead of 80 us.
+    struct MadeFont {
+        FontChange change;
+        QFont font;
     };
-    std::array<PictureFacts, 8> pictures_{};
-    std::size_t nextPicture_ = 0;
-    const PictureFacts& factsOf(const QPixmap& picture);
+    std::array<MadeFont, 4> madeFonts_{};
+    std::size_t nextMadeFont_ = 0;
 };

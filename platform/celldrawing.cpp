@@ -1,36 +1,6 @@
 #include "celldrawing.h"
 
 #include <QPainter>
-#include <algorithm>
-#include <span>
-
-bool CellDrawing::Step::operator==(const Step& other) const {
-    if (kind != other.kind) {
-        return false;
-    }
-    switch (kind) {
-        case Kind::Fill:
-            return rect == other.rect && color == other.color;
-        case Kind::Picture:
-            return rect == other.rect && pictureKey == other.pictureKey;
-        case Kind::Text:
-            return at == other.at && text == other.text;
-    }
-    return false;
-}
-
-CellDrawing::Step& CellDrawing::add() {
-    if (count_ == steps_.size()) {
-        steps_.emplace_back();
-    }
-    return steps_[count_++];
-}
-
-bool CellDrawing::operator==(const CellDrawing& other) const {
-    return cell == other.cell && background == other.background && focused == other.focused &&
-           std::equal(steps_.begin(), steps_.begin() + count_, other.steps_.begin(),
-                      other.steps_.begin() + other.count_);
-}
 
 namespace {
 
@@ -40,47 +10,39 @@ bool Inside(const QRect& inner, const QRect& outer) {
            inner.top() >= outer.top() && inner.bottom() <= outer.bottom();
 }
 
+const TextCache::Text& Kept(TextCache& texts, const CellDrawing::Text& text,
+                            qreal devicePixelRatio) {
+    return texts.text(text.text, text.font, {text.color, text.background, devicePixelRatio});
+}
+
+// Paints one drawing's steps.
 class CellPainter {
 public:
-    CellPainter(QPainter& painter, TextCache& texts, const QFont& font, const CellDrawing& cell)
-        : painter_(painter), texts_(texts), font_(font), cell_(cell) {}
+    CellPainter(QPainter& painter, TextCache& texts, qreal devicePixelRatio,
+                const CellDrawing& cell)
+        : painter_(painter), texts_(texts), cell_(cell), ratio_(devicePixelRatio) {}
 
-    void fill(const CellDrawing::Step& step) {
-        cover(step.rect);
+    void operator()(const CellDrawing::Fill& fill) {
+        cover(fill.rect);
         fillBackground();
-        painter_.fillRect(step.rect, QColor::fromRgba(step.color));
-        reach(step.rect);
+        painter_.fillRect(fill.rect, QColor::fromRgba(fill.color));
     }
 
-    void picture(const CellDrawing::Step& step) {
-        if (step.opaque) {
-            cover(step.rect);
+    void operator()(const CellDrawing::Picture& picture) {
+        if (picture.opaque) {
+            cover(picture.rect);
         }
         fillBackground();
-        painter_.drawPixmap(step.rect.topLeft(), step.picture);
-        reach(step.rect);
+        painter_.drawPixmap(picture.rect.topLeft(), picture.picture.pixmap);
     }
 
-    void text(const CellDrawing::Step& step) {
-        if (backgroundPending_ && step.text.background == cell_.background) {
-            TextCache::Key whole = step.text;
-            whole.area = cell_.cell.size();
-            whole.at = step.at - cell_.cell.topLeft();
-            const TextCache::Text& kept = cached(whole);
-            if (Inside(QRect(whole.at, kept.textSize), QRect(QPoint(0, 0), whole.area))) {
-                backgroundPending_ = false;
-                painter_.drawPixmap(cell_.cell.topLeft(), kept.pixels);
-                return;
-            }
-        }
+    void operator()(const CellDrawing::Text& text) {
         fillBackground();
-        const TextCache::Text& kept = cached(step.text);
-        painter_.drawPixmap(step.at, kept.pixels);
-        reach(QRect(step.at, kept.textSize));
+        painter_.drawPixmap(text.at, Kept(texts_, text, ratio_).pixels);
     }
 
     // A fill nothing covered is done now; then the focus frame.
-    bool finish() {
+    void finish() {
         fillBackground();
         if (cell_.focused) {
             painter_.save();
@@ -89,10 +51,12 @@ public:
             painter_.drawRect(cell_.cell.adjusted(0, 0, -1, -1));
             painter_.restore();
         }
-        return spilled_;
     }
 
 private:
+    // The background fill is left out under a first step that hides the whole cell, as every
+    // covered cell's picture does: without it BM_Neuzeichnen on the mixed board takes some 90
+    // instead of 60 us.
     void cover(const QRect& drawn) {
         backgroundPending_ = backgroundPending_ && !Inside(cell_.cell, drawn);
     }
@@ -102,36 +66,34 @@ private:
             painter_.fillRect(cell_.cell, QColor::fromRgba(cell_.background));
         }
     }
-    void reach(const QRect& drawn) { spilled_ = spilled_ || !Inside(drawn, cell_.cell); }
-    const TextCache::Text& cached(const TextCache::Key& key) {
-        const TextCache::Text* kept = texts_.find(key);
-        return kept != nullptr ? *kept : texts_.add(key, font_);
-    }
 
     QPainter& painter_;
     TextCache& texts_;
-    const QFont& font_;
     const CellDrawing& cell_;
+    const qreal ratio_;
     bool backgroundPending_ = true;
-    bool spilled_ = false;
 };
 
 }  // namespace
 
-bool CellDrawing::paint(QPainter& painter, TextCache& texts, const QFont& font) const {
-    CellPainter cellPainter(painter, texts, font, *this);
-    for (const Step& step : std::span(steps_).first(count_)) {
-        switch (step.kind) {
-            case Step::Kind::Fill:
-                cellPainter.fill(step);
-                break;
-            case Step::Kind::Picture:
-                cellPainter.picture(step);
-                break;
-            case Step::Kind::Text:
-                cellPainter.text(step);
-                break;
+void CellDrawing::paint(QPainter& painter, TextCache& texts, qreal devicePixelRatio) const {
+    CellPainter cellPainter(painter, texts, devicePixelRatio, *this);
+    for (const Step& step : steps) {
+        std::visit(cellPainter, step);
+    }
+    cellPainter.finish();
+}
+
+QRect CellDrawing::reach(TextCache& texts, qreal devicePixelRatio) const {
+    QRect reached = cell;
+    for (const Step& step : steps) {
+        if (const auto* fill = std::get_if<Fill>(&step)) {
+            reached |= fill->rect;
+        } else if (const auto* picture = std::get_if<Picture>(&step)) {
+            reached |= picture->rect;
+        } else if (const auto* text = std::get_if<Text>(&step)) {
+            reached |= QRect(text->at, Kept(texts, *text, devicePixelRatio).covers);
         }
     }
-    return cellPainter.finish();
+    return reached;
 }

@@ -3,7 +3,10 @@
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
+#include <QPoint>
 #include <QRect>
+#include <QString>
+#include <variant>
 #include <vector>
 
 #include "textcache.h"
@@ -11,40 +14,49 @@
 class QPainter;
 
 // What a draw-cell callback drew on one cell, step by step, and how those steps are painted.
-// Two drawings that compare equal paint the same pixels, which lets the grid leave a cell alone
-// when the screen already shows its drawing.
+// Two drawings that compare equal paint the same pixels at the same device pixel ratio: each
+// step holds everything its pixels depend on.
 struct CellDrawing {
-    struct Step {
-        enum class Kind { Fill, Picture, Text };
-        Kind kind = Kind::Fill;
-        QRect rect;      // the area filled, or where the picture lands
-        QRgb color = 0;  // the fill's brush
-        QPixmap picture;
-        qint64 pictureKey = 0;  // the same key, the same pixels
-        bool opaque = false;    // the picture has no alpha channel
-        TextCache::Key text;    // everything the text is drawn with
-        QPoint at;              // the text's top-left corner
-        bool operator==(const Step& other) const;
+    struct Fill {
+        QRect rect;
+        QRgb color = 0;
+        bool operator==(const Fill&) const = default;
     };
+    // Qt gives a pixmap a new cache key whenever its pixels change.
+    struct SamePixmap {
+        QPixmap pixmap;
+        bool operator==(const SamePixmap& other) const {
+            return pixmap.cacheKey() == other.pixmap.cacheKey();
+        }
+    };
+    struct Picture {
+        QRect rect;  // where it lands, at its natural size
+        bool opaque = false;
+        SamePixmap picture;
+        bool operator==(const Picture&) const = default;
+    };
+    // Text with its top-left corner at `at` on an opaque cell of the background colour.
+    struct Text {
+        QPoint at;
+        QRgb color = 0;
+        QRgb background = 0;
+        QString text;
+        QFont font;
+        bool operator==(const Text&) const = default;
+    };
+    using Step = std::variant<Fill, Picture, Text>;
 
     QRect cell;
     QRgb background = 0;  // the grid's fill of the cell, done unless the steps hide it
     bool focused = false;
+    std::vector<Step> steps;
 
-    // Starts over with no steps; the steps' storage is kept for the next drawing.
-    void clear() { count_ = 0; }
-    // A new step at the end, to be filled in.
-    Step& add();
-    std::size_t size() const { return count_; }
+    bool operator==(const CellDrawing&) const = default;
 
-    bool operator==(const CellDrawing& other) const;
-
-    // Paints the cell: its background fill, each step, and the focus frame. The fill is left
-    // out where the first step hides it, and text on the background's own colour comes with
-    // the fill as one picture of the cell. Returns whether anything reached outside the cell.
-    bool paint(QPainter& painter, TextCache& texts, const QFont& font) const;
-
-private:
-    std::vector<Step> steps_;
-    std::size_t count_ = 0;
+    // Paints the cell: its background fill, each step in order, and the focus frame, on a
+    // painter of that device pixel ratio.
+    void paint(QPainter& painter, TextCache& texts, qreal devicePixelRatio) const;
+    // The cell and whatever a step reaches beyond it, in whole logical pixels, at this device
+    // pixel ratio.
+    QRect reach(TextCache& texts, qreal devicePixelRatio) const;
 };

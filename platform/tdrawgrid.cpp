@@ -1,15 +1,14 @@
 #include "tdrawgrid.h"
 
-#include "tdrawgridaccessible.h"
-
-#include <QBackingStore>
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QRegion>
 #include <QtMath>
 #include <utility>
+
+#include "celldrawing.h"
+#include "tdrawgridaccessible.h"
+#include "textcache.h"
 
 namespace {
 
@@ -27,13 +26,29 @@ QPalette ClassicEdge(QPalette palette) {
 
 }  // namespace
 
-TDrawGrid::TDrawGrid(QWidget* parent) : QFrame(parent) {
+// What the grid last painted: every cell's drawing with what it reaches, in reading order.
+struct TDrawGrid::Painted {
+    struct Cell {
+        CellDrawing drawing;
+        QRect reach;
+    };
+    std::vector<Cell> cells;
+    CellDrawing next;  // the drawing a callback makes, before it is compared
+    Canvas canvas;
+    TextCache texts;
+    // Set while repaintNow() paints what it has just recorded.
+    bool justRecorded = false;
+};
+
+TDrawGrid::TDrawGrid(QWidget* parent) : QFrame(parent), painted_(std::make_unique<Painted>()) {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setPalette(ClassicEdge(palette()));
     setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     TDrawGridAccessible::install();
 }
+
+TDrawGrid::~TDrawGrid() = default;
 
 void TDrawGrid::setColCount(int count) {
     colCount_ = std::max(count, 0);
@@ -56,6 +71,7 @@ void TDrawGrid::setDefaultRowHeight(int height) {
 }
 
 void TDrawGrid::layoutChanged() {
+    forgetPainted();
     updateGeometry();
     update();
 }
@@ -63,6 +79,11 @@ void TDrawGrid::layoutChanged() {
 void TDrawGrid::setColor(QColor color) {
     color_ = color;
     update();
+}
+
+void TDrawGrid::forgetPainted() {
+    painted_->cells.assign(
+        static_cast<std::size_t>(colCount_) * static_cast<std::size_t>(rowCount_), {});
 }
 
 QSize TDrawGrid::sizeHint() const {
@@ -75,8 +96,45 @@ void TDrawGrid::setSelection(const GridRect& selection) {
     if (selection == selection_) {
         return;
     }
+    const QRegion before = regionOf(selection_);
     selection_ = selection;
-    update();
+    update(before + regionOf(selection_));
+}
+
+// The widget area of a block of cells, lines between them included.
+QRegion TDrawGrid::regionOf(const GridRect& cells) const {
+    if (cells.left < 0 || cells.top < 0) {
+        return {};
+    }
+    const QRect block = cellRect(cells.left, cells.top) | cellRect(cells.right, cells.bottom);
+    return QRegion(block.translated(contentsRect().topLeft())) & contentsRect();
+}
+
+void TDrawGrid::focusInEvent(QFocusEvent*) {
+    update(regionOf({selection_.left, selection_.top, selection_.left, selection_.top}));
+}
+
+void TDrawGrid::focusOutEvent(QFocusEvent*) {
+    update(regionOf({selection_.left, selection_.top, selection_.left, selection_.top}));
+}
+
+// A font or a screen of another pixel ratio changes the pixels of every text.
+void TDrawGrid::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        painted_->texts.clear();
+        forgetPainted();
+        update();
+    }
+    QFrame::changeEvent(event);
+}
+
+bool TDrawGrid::event(QEvent* event) {
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        painted_->texts.clear();
+        forgetPainted();
+        update();
+    }
+    return QFrame::event(event);
 }
 
 QPoint TDrawGrid::cellAt(QPoint client) const {
@@ -96,61 +154,127 @@ QRect TDrawGrid::cellRect(int col, int row) const {
 }
 
 QImage TDrawGrid::paintToImage() {
-    QImage image(contentsRect().size(), QImage::Format_RGB32);
+    const qreal ratio = devicePixelRatioF();
+    const QSize size = contentsRect().size();
+    QImage image(qCeil(size.width() * ratio), qCeil(size.height() * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
-    paintClient(painter, QRegion(image.rect()), Shown::Ignore);
+    paintLines(painter, QRect(QPoint(0, 0), size));
+    Painted& painted = *painted_;
+    Canvas& canvas = painted.canvas;
+    canvas.beginPaint(font());
+    const CellLooks looks = cellLooks();
+    for (int row = 0; row < rowCount_; ++row) {
+        for (int col = 0; col < colCount_; ++col) {
+            recordCell(canvas, col, row, looks);
+            painted.next.paint(painter, painted.texts, ratio);
+        }
+    }
     return image;
 }
 
 void TDrawGrid::repaintNow() {
-    reuseShown_ = true;
-    spilled_ = false;
-    repaint(contentsRect());
-    reuseShown_ = false;
-    // A drawing that reaches outside its cell, now or before, leaves pixels on lines and
-    // neighbours that only a paint of everything in order puts right.
-    if (spilled_) {
-        forgetShown();
-        repaint(contentsRect());
+    const QRegion changed = recordCells();
+    if (!changed.isEmpty()) {
+        painted_->justRecorded = true;
+        repaint(changed.translated(contentsRect().topLeft()) & contentsRect());
+        painted_->justRecorded = false;
     }
+    // A paint Qt asked for in between may have recorded the change already; what a reader is
+    // told follows the cells' names, not the pixels.
     TDrawGridAccessible::announceChanges(*this);
 }
 
-void TDrawGrid::forgetShown() {
-    shown_.assign(static_cast<std::size_t>(colCount_) * static_cast<std::size_t>(rowCount_), {});
-    linesShown_ = false;
+QRegion TDrawGrid::recordCells() {
+    Painted& painted = *painted_;
+    if (painted.cells.size() !=
+        static_cast<std::size_t>(colCount_) * static_cast<std::size_t>(rowCount_)) {
+        forgetPainted();
+    }
+    Canvas& canvas = painted.canvas;
+    canvas.beginPaint(font());
+    const qreal ratio = devicePixelRatioF();
+    const CellLooks looks = cellLooks();
+    QRegion changed;
+    for (int row = 0; row < rowCount_; ++row) {
+        for (int col = 0; col < colCount_; ++col) {
+            recordCell(canvas, col, row, looks);
+            Painted::Cell& cell = painted.cells[static_cast<std::size_t>(row * colCount_ + col)];
+            if (painted.next == cell.drawing) {
+                continue;
+            }
+            const QRect reach = painted.next.reach(painted.texts, ratio);
+            changed += cell.reach | reach;
+            std::swap(cell.drawing, painted.next);
+            cell.reach = reach;
+        }
+    }
+    return changed;
+}
+
+// The selection as it stood when the paint began decides the highlight, even if a callback
+// changes it on the way.
+TDrawGrid::CellLooks TDrawGrid::cellLooks() const {
+    const QPalette& colors = palette();
+    return {.selection = selection_,
+            .focus = hasFocus(),
+            .background = color_.rgba(),
+            .highlight = colors.color(QPalette::Highlight).rgba(),
+            .text = colors.color(QPalette::WindowText).rgba(),
+            .highlightedText = colors.color(QPalette::HighlightedText).rgba()};
+}
+
+void TDrawGrid::recordCell(Canvas& canvas, int col, int row, const CellLooks& looks) {
+    const QRect rect = cellRect(col, row);
+    CellState state;
+    state.focused =
+        looks.focus && QPoint(col, row) == QPoint(looks.selection.left, looks.selection.top);
+    state.selected = looks.selection.contains(col, row);
+    const bool highlighted = state.selected && !state.focused;
+    canvas.beginCell(painted_->next, rect, highlighted ? looks.highlight : looks.background,
+                     highlighted ? looks.highlightedText : looks.text, state.focused);
+    if (onDrawCell_) {
+        onDrawCell_(canvas, col, row, rect, state);
+    }
 }
 
 void TDrawGrid::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
-    // Only paints into the window's backing store stay on the screen; a grab paints elsewhere.
-    // A new or resized backing store holds none of the earlier paints.
-    QBackingStore* store = backingStore();
-    const QPaintDevice* target = painter.paintEngine()->paintDevice();
-    Shown shown = Shown::Ignore;
-    if (store != nullptr && target == store->paintDevice()) {
-        if (target != shownOn_ || store->size() != shownSize_ ||
-            shown_.size() != static_cast<std::size_t>(colCount_) * rowCount_) {
-            forgetShown();
-            shownOn_ = target;
-            shownSize_ = store->size();
+    const QPoint origin = contentsRect().topLeft();
+    if (!painted_->justRecorded) {
+        // Qt's own paint shows the cells as they are now; a change it finds beyond the region
+        // it was asked for is painted next.
+        const QRegion rest = recordCells().translated(origin) - event->region();
+        if (!rest.isEmpty()) {
+            update(rest & contentsRect());
         }
-        shown = reuseShown_ ? Shown::Reuse : Shown::Record;
     }
-    const QRect client = contentsRect();
-    painter.translate(client.topLeft());
-    paintClient(painter, event->region().translated(-client.topLeft()), shown);
+    QPainter painter(this);
+    painter.translate(origin);
+    paintCells(painter, event->region().translated(-origin));
     // The edge comes last, so that nothing drawn in a cell can reach into it; a repaint of the
     // cells alone leaves it out.
-    if (!client.contains(event->rect())) {
+    if (!contentsRect().contains(event->rect())) {
         painter.resetTransform();
         paintEdge(painter);
     }
 }
 
+void TDrawGrid::paintCells(QPainter& painter, const QRegion& region) {
+    const QRect client(QPoint(0, 0), contentsRect().size());
+    paintLines(painter, region.boundingRect() & client);
+    const bool whole = (QRegion(client) - region).isEmpty();
+    const qreal ratio = devicePixelRatioF();
+    for (const Painted::Cell& cell : painted_->cells) {
+        if (whole || region.intersects(cell.reach)) {
+            cell.drawing.paint(painter, painted_->texts, ratio);
+        }
+    }
+}
+
 // The panel frame's sunken edge, in the colours the frame takes from the palette: dark and
 // shadow outside-in at the top and left, light and midlight at the bottom and right. Filled as
-// rectangles, these are the pixels the frame's own polylines draw, at a fraction of the cost.
+// rectangles, these are the pixels QFrame::drawFrame() draws with its polylines; with that,
+// BM_MitRahmen takes some 100 instead of 70 us.
 void TDrawGrid::paintEdge(QPainter& painter) {
     const QPalette& colors = palette();
     const int w = width();
@@ -168,75 +292,15 @@ void TDrawGrid::paintEdge(QPainter& painter) {
 // Every cell gets its own fill or an opaque picture, so what this block shows in the end is
 // exactly the grid lines between the cells (and after the last column and row). A client
 // larger than the cells shows the grid's colour beyond them.
-void TDrawGrid::paintLines(QPainter& painter) {
-    const QRect client(QPoint(0, 0), contentsRect().size());
-    const QRect block = client & QRect(0, 0, colCount_ * (colWidth_ + GridLineWidth),
-                                       rowCount_ * (rowHeight_ + GridLineWidth));
-    if (block != client) {
-        for (const QRect& rest : QRegion(client).subtracted(block)) {
+void TDrawGrid::paintLines(QPainter& painter, const QRect& area) {
+    const QRect block = area & QRect(0, 0, colCount_ * (colWidth_ + GridLineWidth),
+                                     rowCount_ * (rowHeight_ + GridLineWidth));
+    if (block != area) {
+        for (const QRect& rest : QRegion(area).subtracted(block)) {
             painter.fillRect(rest, color_);
         }
     }
     painter.fillRect(block, GridLineColor);
-}
-
-void TDrawGrid::paintClient(QPainter& painter, const QRegion& region, Shown shown) {
-    const QRect client(QPoint(0, 0), contentsRect().size());
-    const bool whole = region.contains(client);
-    // The lines never change on their own: a repaint of ours leaves them where the screen shows
-    // them. Qt's own paints may follow something else having covered them, so those paint
-    // them. Painting them covers every cell, so then every cell is painted again.
-    if (shown != Shown::Reuse || !linesShown_) {
-        paintLines(painter);
-        if (shown != Shown::Ignore) {
-            linesShown_ = whole;
-            shown = Shown::Record;
-        }
-    }
-    // The selection as it stood when the paint began decides the highlight, even if a
-    // callback changes it on the way.
-    const GridRect selection = selection_;
-    const QRgb background = color_.rgba();
-    const QRgb highlight = palette().color(QPalette::Highlight).rgba();
-    const QRgb text = palette().color(QPalette::WindowText).rgba();
-    const QRgb highlightedText = palette().color(QPalette::HighlightedText).rgba();
-    const bool focus = hasFocus();
-    Canvas canvas(font(), painter.device()->devicePixelRatio(), drawing_);
-    bool spilled = false;
-    for (int row = 0; row < rowCount_; ++row) {
-        for (int col = 0; col < colCount_; ++col) {
-            const QRect rect = cellRect(col, row);
-            CellState state;
-            state.focused = focus && QPoint(col, row) == QPoint(selection.left, selection.top);
-            state.selected = selection.contains(col, row);
-            const bool highlighted = state.selected && !state.focused;
-            canvas.beginCell(rect, highlighted ? highlight : background,
-                             highlighted ? highlightedText : text, state.focused);
-            if (onDrawCell_) {
-                onDrawCell_(canvas, col, row, rect, state);
-            }
-
-            ShownCell* onScreen = shown == Shown::Ignore
-                                      ? nullptr
-                                      : &shown_[static_cast<std::size_t>(row * colCount_ + col)];
-            if (shown == Shown::Reuse && onScreen->known && onScreen->drawing == drawing_) {
-                continue;
-            }
-            if (!whole && !region.intersects(rect)) {
-                continue;
-            }
-            const bool spills = drawing_.paint(painter, textCache_, font());
-            if (onScreen != nullptr) {
-                spilled = spilled || spills || onScreen->spills;
-                onScreen->known = whole || region.contains(rect);
-                std::swap(onScreen->drawing, drawing_);
-                onScreen->spills = spills;
-            }
-        }
-    }
-    // What spilled lies on the lines now, and only their paint takes it away again.
-    linesShown_ = linesShown_ && !spilled;
-    spilled_ = spilled_ || spilled;
 }
 
 void TDrawGrid::mousePressEvent(QMouseEvent* event) {

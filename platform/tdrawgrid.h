@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "canvas.h"
@@ -34,10 +36,11 @@ struct CellState {
 // Painting: for every cell the grid fills the cell with its colour (or the highlight if
 // selected), hands the draw-cell callback a canvas for it, then draws a focus frame round the
 // focused current cell; grid lines are what the cells leave of a block filled in the line
-// colour. The canvas takes each cell's steps down as a drawing. Where the window's backing
-// store already shows that very drawing, repaintNow() leaves the cell's pixels as they are:
-// a move asks every cell for its drawing and writes only the few that changed. Qt paints every
-// widget into that backing store and copies it to the screen in one go, so nothing flickers.
+// colour. The canvas takes each cell's steps down as a drawing. The grid keeps the drawing it
+// last painted of every cell; repaintNow() asks every cell for its drawing again and repaints
+// exactly the region of those that changed, and every paint, Qt's own included, paints the
+// cells that meet the region it is asked for. Qt paints every widget into the window's
+// backing store and copies it to the screen in one go, so nothing flickers.
 //
 // Presses: a press inside the client area first takes the keyboard focus, makes the cell
 // under a left press current, then calls the mouse-down callback with the position in client
@@ -61,6 +64,7 @@ public:
     static constexpr int GridLineWidth = 1;
 
     explicit TDrawGrid(QWidget* parent = nullptr);
+    ~TDrawGrid() override;
 
     void setColCount(int count);
     int colCount() const { return colCount_; }
@@ -87,11 +91,12 @@ public:
     QPoint cellAt(QPoint client) const;
     // A cell's rectangle in client coordinates.
     QRect cellRect(int col, int row) const;
-    // Paints every cell now, before returning; the frame, which no cell changes, is left alone.
-    // Each cell's drawing is made anew; where the screen already shows that very drawing, the
-    // pixels it would paint are there and are not written again.
+    // Runs the draw-cell callback for every cell and repaints, before returning, the region
+    // of the cells whose drawing differs from the one last painted, with whatever their old
+    // or new drawing reaches outside them.
     void repaintNow();
-    // The client area as the next paint would show it, for checking and measuring.
+    // The client area as a paint of every cell would show it now, at the grid's device pixel
+    // ratio, for checking and measuring. What the grid keeps of earlier paints stays as it is.
     QImage paintToImage();
 
     void setOnDrawCell(DrawCell callback) { onDrawCell_ = std::move(callback); }
@@ -107,27 +112,32 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    // What the backing store shows of a cell, as far as the grid knows it.
-    struct ShownCell {
-        CellDrawing drawing;
-        bool known = false;
-        bool spills = false;  // its paint reached outside the cell
-    };
-    // How a paint treats what the backing store already shows.
-    enum class Shown {
-        Ignore,  // paints somewhere else: an image, a grab
-        Record,  // paints the screen because Qt asks: everything it is asked for
-        Reuse,   // paints the screen on repaintNow(): only drawings the screen does not show
+    struct Painted;
+    // What decides a cell's background and font colour, taken once for a whole paint.
+    struct CellLooks {
+        GridRect selection;
+        bool focus = false;
+        QRgb background, highlight, text, highlightedText;
     };
 
+    // Records every cell anew; returns the region in client coordinates that changed.
+    QRegion recordCells();
+    CellLooks cellLooks() const;
+    void recordCell(Canvas& canvas, int col, int row, const CellLooks& looks);
+    // The cells and lines that meet `region`, in client coordinates, from the kept drawings.
+    void paintCells(QPainter& painter, const QRegion& region);
+    void paintLines(QPainter& painter, const QRect& area);
     void paintEdge(QPainter& painter);
-    void paintClient(QPainter& painter, const QRegion& region, Shown shown);
-    void paintLines(QPainter& painter);
-    void forgetShown();
+    QRegion regionOf(const GridRect& cells) const;
+    void forgetPainted();
     void press(QMouseEvent* event);
     void layoutChanged();
 
@@ -137,15 +147,8 @@ private:
     int rowHeight_ = 24;
     QColor color_ = Qt::white;
     GridRect selection_;
-    TextCache textCache_;
-    CellDrawing drawing_;
-    std::vector<ShownCell> shown_;
-    bool linesShown_ = false;
-    const QPaintDevice* shownOn_ = nullptr;
-    QSize shownSize_;
-    bool reuseShown_ = false;
-    bool spilled_ = false;
     DrawCell onDrawCell_;
     MouseDown onMouseDown_;
     CellName onCellName_;
+    std::unique_ptr<Painted> painted_;
 };

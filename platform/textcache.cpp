@@ -1,49 +1,36 @@
 #include "textcache.h"
 
-#include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QtMath>
 #include <algorithm>
 
-namespace {
-
-// `base` with the key's family, pixel size (where one is given) and weight.
-QFont FontOf(const QFont& base, const TextCache::Key& key) {
-    QFont font(base);
-    font.setFamily(key.family);
-    if (key.pixelSize > 0) {
-        font.setPixelSize(key.pixelSize);
+const TextCache::Text& TextCache::text(const QString& text, const QFont& font, const Style& style) {
+    const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
+        return e.style == style && e.text == text && e.font == font;
+    });
+    if (found != entries_.end()) {
+        return found->kept;
     }
-    font.setWeight(static_cast<QFont::Weight>(key.weight));
-    return font;
-}
-
-}  // namespace
-
-const TextCache::Text* TextCache::find(const Key& key) const {
-    const auto found = std::find_if(entries_.begin(), entries_.end(),
-                                    [&](const Entry& e) { return e.key == key; });
-    return found == entries_.end() ? nullptr : &found->text;
-}
-
-const TextCache::Text& TextCache::add(const Key& key, const QFont& base) {
     if (entries_.size() >= Capacity) {
         entries_.clear();
     }
-    entries_.push_back({key, render(key, FontOf(base, key))});
-    return entries_.back().text;
+    entries_.push_back({text, font, style, render(text, font, style)});
+    return entries_.back().kept;
 }
 
-TextCache::Text TextCache::render(const Key& key, const QFont& font) {
+TextCache::Text TextCache::render(const QString& text, const QFont& font, const Style& style) {
     const QFontMetrics metrics(font);
-    const QSize textSize(metrics.horizontalAdvance(key.text), metrics.height());
-    const QSize size = key.area.isEmpty() ? textSize : key.area;
-    QPixmap pixels(size * key.devicePixelRatio);
-    pixels.setDevicePixelRatio(key.devicePixelRatio);
-    pixels.fill(QColor::fromRgba(key.background));
+    const QSize textSize(metrics.horizontalAdvance(text), metrics.height());
+    const qreal ratio = style.devicePixelRatio;
+    const QSize device(qCeil(textSize.width() * ratio), qCeil(textSize.height() * ratio));
+    QPixmap pixels(device);
+    pixels.setDevicePixelRatio(ratio);
+    pixels.fill(QColor::fromRgba(style.background));
     QPainter painter(&pixels);
     painter.setFont(font);
-    painter.setPen(QColor::fromRgba(key.color));
-    painter.drawText(key.at.x(), key.at.y() + metrics.ascent(), key.text);
-    return {pixels, textSize};
+    painter.setPen(QColor::fromRgba(style.color));
+    painter.drawText(0, metrics.ascent(), text);
+    const QSize covers(qCeil(device.width() / ratio), qCeil(device.height() / ratio));
+    return {pixels, textSize, covers};
 }

@@ -1,52 +1,51 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QPixmap>
-#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <vector>
 
-class QFont;
-
 // Texts drawn on an opaque background, kept as the pixels they produce. A board shows the
 // same few short texts in the same few fonts over and over; shaping and rasterising each of
-// them once, then copying the result, is what keeps a full repaint cheap. Drawing the kept
+// them once, then copying the result, is what keeps a whole repaint cheap: without it
+// BM_Neuzeichnen takes some 770 instead of 90 us on the board of digits. A text is found by
+// everything its pixels depend on, so a kept text is never shown for another. Drawing the kept
 // pixels at an integer position gives exactly what drawing the text there would.
 class TextCache {
 public:
-    // Compared member by member in this order: what tells kept texts apart most often first.
-    struct Key {
+    // How a text is drawn, besides the text and its font.
+    struct Style {
         QRgb color = 0;
         QRgb background = 0;
-        int pixelSize = 0;
-        int weight = 0;
         qreal devicePixelRatio = 1;
-        // Pixels of the background round the text: an area of this size with the text's
-        // top-left corner at `at`. Empty for the text's own opaque cell alone.
-        QSize area;
-        QPoint at;
-        QString text;
-        QString family;
-        bool operator==(const Key&) const = default;
+        bool operator==(const Style&) const = default;
     };
 
     struct Text {
         QPixmap pixels;
         QSize textSize;  // the text's opaque cell: as wide as it advances, as high as a line
+        // The logical area the pixels cover: the rounding to whole device pixels may reach a
+        // fraction beyond the text's cell, and a fraction counts as a pixel.
+        QSize covers;
     };
 
-    // Null where the text is not kept yet.
-    const Text* find(const Key& key) const;
-    // Renders and keeps it, in `base` with the key's family, pixel size and weight.
-    const Text& add(const Key& key, const QFont& base);
+    // The kept text, rendered on first use. Looking it up copies nothing: it runs for every
+    // text of every paint.
+    const Text& text(const QString& text, const QFont& font, const Style& style);
+    // Forgets every text; for a font or a screen that changed under the kept ones.
+    void clear() { entries_.clear(); }
+    std::size_t size() const { return entries_.size(); }
 
 private:
     struct Entry {
-        Key key;
-        Text text;
+        QString text;
+        QFont font;
+        Style style;
+        Text kept;
     };
-    static Text render(const Key& key, const QFont& font);
+    static Text render(const QString& text, const QFont& font, const Style& style);
 
     // A board needs a dozen; the bound only stops a caller that draws ever new texts.
     static constexpr std::size_t Capacity = 64;

@@ -3,8 +3,10 @@
 #include <QResizeEvent>
 #include <chrono>
 
+#include "captionsizer.h"
 #include "errorguard.h"
 #include "fensterlage.h"
+#include "statusleiste.h"
 #include "ui_minen.h"
 
 using errorguard::guarded;

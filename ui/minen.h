@@ -4,11 +4,11 @@
 #include <QTimer>
 #include <memory>
 
-#include "captionsizer.h"
-#include "statusleiste.h"
-#include "tdrawgrid.h"
 #include "tspiel.h"
 
+class Canvas;
+class CaptionSizer;
+class TStatusleiste;
 namespace Ui {
 class Grundwart;
 }

@@ -1,37 +1,10 @@
-#include <QTimer>
 #include <optional>
 
 #include "errorguard.h"
 #include "minen.h"
+#include "paintwithnextframe.h"
+#include "statusleiste.h"
 #include "ui_minen.h"
-
-namespace {
-
-// The board's synchronous repaint is a move's answer on the screen. Qt's repaint also paints
-// every other widget that waits for a paint, so a counter with a new caption would hold the
-// board back, and painting it right after would still compete with the board's pixels on
-// their way to the screen. Its caption changes at once; it is painted with the next frame.
-class SpaeterMalen {
-public:
-    // Milliseconds to the next frame, as Qt's own frame requests count them.
-    static constexpr int NaechstesBild = 5;
-
-    explicit SpaeterMalen(QWidget& komponente) : komponente_(komponente) {
-        komponente_.setUpdatesEnabled(false);
-    }
-    ~SpaeterMalen() {
-        QWidget* komponente = &komponente_;
-        QTimer::singleShot(NaechstesBild, komponente,
-                           [komponente] { komponente->setUpdatesEnabled(true); });
-    }
-    SpaeterMalen(const SpaeterMalen&) = delete;
-    SpaeterMalen& operator=(const SpaeterMalen&) = delete;
-
-private:
-    QWidget& komponente_;
-};
-
-}  // namespace
 
 void TGrundwart::MFeldMouseDown(Qt::MouseButton Button, int X, int Y) {
     errorguard::guarded([&] {
@@ -51,7 +24,8 @@ void TGrundwart::MFeldMouseDown(Qt::MouseButton Button, int X, int Y) {
         if (zug.Ausgang == Zug::Ignoriert) {
             return;
         }
-        std::optional<SpaeterMalen> zaehler;
+        // The counter's caption changes at once; the board's pixels go first.
+        std::optional<PaintWithNextFrame> zaehler;
         if (zug.MinenTextNeu) {
             zaehler.emplace(*ui_->Label1);
             MinenTextSchreiben();
@@ -60,7 +34,7 @@ void TGrundwart::MFeldMouseDown(Qt::MouseButton Button, int X, int Y) {
             SiegAnzeigen();
             return;
         }
-        ui_->MFeld->repaintNow();
+        BrettZeigen();
         if (zug.Verloren) {
             VerlustAnzeigen();
         }
@@ -85,7 +59,7 @@ void TGrundwart::VerlustAnzeigen() {
 
 // The finished board stays on view but takes no more presses until a new game.
 void TGrundwart::BrettBeenden() {
-    ui_->MFeld->repaintNow();
+    BrettZeigen();
     ui_->MFeld->setEnabled(false);
 }
 

@@ -124,9 +124,9 @@ TEST(Leinwand, AusgelasseneOderVereinteHintergrundfuellungAendertKeinPixel) {
 
 namespace {
 
-// A repaint writes only cells whose drawing changed. A drawing that reaches outside its cell
-// leaves pixels there that only a paint of everything in order puts right, so the grid then
-// paints everything again, and the screen ends as a whole paint would leave it.
+// A repaint writes only the region of cells whose drawing changed. A drawing that reaches
+// outside its cell, now or before, widens that region by what it reaches, and every cell that
+// meets it is painted again in order, so the screen ends as a whole paint would leave it.
 TEST(Gitter, WasUeberDieZelleReichtWirdGanzNeuGemalt) {
     TDrawGrid gitter;
     gitter.setColCount(3);

@@ -19,6 +19,7 @@
 
 #include "brett_aus_bild.h"
 #include "spielstand.h"
+#include "tdrawgrid.h"
 #include "test_grundwart.h"
 
 // What the error guard reported; main() installs FehlerMerken as its reporter.

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QEvent>
+#include <QImage>
+#include <QObject>
+#include <QRegion>
+#include <QWidget>
+#include <functional>
+
+#include "tdrawgrid.h"
+
+// A cell's drawing, as a callback makes it on the canvas.
+using Zeichnung = std::function<void(Canvas& canvas, const QRect& rect)>;
+
+// Cells of 30 x 30 pixels on the aqua of the board, in a face every test machine has, with
+// the classic navy highlight and never the focus.
+void WieDasBrett(TDrawGrid& gitter, int spalten, int zeilen);
+
+// What the screen shows of a shown top-level widget, in device pixels, as RGB32.
+QImage Bildschirm(QWidget& fenster);
+// The same after Qt has painted the whole window and each widget in it anew: a window's own
+// repaint leaves its children's pixels as they are.
+QImage GanzNeuGemalt(QWidget& fenster);
+
+// Runs what is queued, paints included.
+void Abarbeiten();
+
+// The region of every paint a widget receives while it is installed.
+class GemalteBereiche : public QObject {
+public:
+    explicit GemalteBereiche(QWidget& ziel);
+    QRegion Bereich() const { return bereich_; }
+    void Vergessen() { bereich_ = {}; }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    QRegion bereich_;
+};
