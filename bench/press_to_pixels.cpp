@@ -39,17 +39,20 @@ struct Area {
     }
 };
 
+// A board in its window's client area: where its first cell lies, its size, and the pitch and
+// size of its cells, as the game's grid lays them out (bench/brett_geometrie prints them).
+struct Board : Area {
+    int pitch, cell;
+};
+
 // Where a program's board lies in its window's client area. Damage elsewhere (the game's
 // clock ticks once a second once the first press started it) is not the press's.
 struct Target {
     const char* label;
     std::vector<std::string> command;
-    Area board;
+    Board board;
     std::vector<double> millis;
 };
-
-constexpr int CellPitch = 31;
-constexpr int CellCentre = 15;
 // Cells far apart, so that no two presses in a row make a double click; the right button
 // flags each covered cell and unflags it on the next round, so no game is ever won.
 constexpr std::array<std::array<int, 2>, 4> Cells = {{{2, 3}, {12, 13}, {13, 2}, {3, 12}}};
@@ -276,11 +279,11 @@ void settle(XDisplay& x, xcb_window_t window, Clock::duration quiet) {
 
 // One right-button press on a cell: milliseconds from the press until the board's pixels
 // changed, or a negative number if they did not within the time-out.
-double pressCell(XDisplay& x, xcb_window_t window, const Area& board, int cell) {
+double pressCell(XDisplay& x, xcb_window_t window, const Board& board, int cell) {
     const auto [left, top] = x.origin(window);
     const auto [col, row] = Cells[static_cast<std::size_t>(cell) % Cells.size()];
-    x.movePointer(left + board.x + col * CellPitch + CellCentre,
-                  top + board.y + row * CellPitch + CellCentre);
+    x.movePointer(left + board.x + col * board.pitch + board.cell / 2,
+                  top + board.y + row * board.pitch + board.cell / 2);
     settle(x, window, 2ms);
 
     const auto pressed = Clock::now();
@@ -360,17 +363,29 @@ void report(const std::vector<Target>& targets) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s GAME YARDSTICK [PRESSES]\n", argv[0]);
+    if (argc != 10) {
+        std::fprintf(
+            stderr,
+            "usage: %s GAME YARDSTICK PRESSES X Y WIDTH HEIGHT PITCH CELL\n"
+            "  X Y WIDTH HEIGHT PITCH CELL: the game's board, as brett_geometrie prints it\n",
+            argv[0]);
         return 2;
     }
-    const int presses = argc > 3 ? std::max(std::atoi(argv[3]), Rounds) : 200;
-    // The game's first cell sits at (18, 77) in its client area: the grid at (16, 56) below
-    // the 19-pixel menu bar, inside its 2-pixel frame. The yardstick is all board.
+    const int presses = std::max(std::atoi(argv[3]), Rounds);
+    int geometry[6];
+    for (int i = 0; i < 6; ++i) {
+        geometry[i] = std::atoi(argv[4 + i]);
+    }
+    const auto [x, y, width, height, pitch, cell] = geometry;
+    // The yardsticks are all board, laid out as the game's.
+    const std::vector<std::string> yardstick = {
+        argv[2], std::to_string(pitch), std::to_string(cell), std::to_string((width + 1) / pitch)};
+    std::vector<std::string> cellOnly = yardstick;
+    cellOnly.emplace_back("--cell");
     std::vector<Target> targets = {
-        {"Grundwacht", {argv[1]}, {18, 77, 495, 495}, {}},
-        {"yardstick (whole area)", {argv[2]}, {0, 0, 495, 495}, {}},
-        {"yardstick (pressed cell)", {argv[2], "--cell"}, {0, 0, 495, 495}, {}},
+        {"Grundwacht", {argv[1]}, {{x, y, width, height}, pitch, cell}, {}},
+        {"yardstick (whole area)", yardstick, {{0, 0, width, height}, pitch, cell}, {}},
+        {"yardstick (pressed cell)", cellOnly, {{0, 0, width, height}, pitch, cell}, {}},
     };
     try {
         run(targets, presses);

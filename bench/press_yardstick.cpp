@@ -1,7 +1,9 @@
-// The yardsticks for press to pixels: a bare Qt widget of the board's client size. By default
+// The yardsticks for press to pixels: a bare Qt widget of the board's client size, laid out as
+// the game's board (press_to_pixels passes the grid's pitch, cell size and count). By default
 // it repaints its whole area at once on every press, in one fill that alternates; with --cell
-// it repaints only the 30 x 30 cell pressed, at the board's pitch, painting the cells that
-// meet the area Qt hands it, and the pressed cell's fill alternates. Every press changes pixels.
+// it repaints only the cell pressed, painting the cells that meet the area Qt hands it, and
+// the pressed cell's fill alternates. Every press changes pixels.
+//   press_yardstick PITCH CELL COUNT [--cell]
 #include <QApplication>
 #include <QColor>
 #include <QMouseEvent>
@@ -9,18 +11,21 @@
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
-#include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
-constexpr int Cells = 16;
-constexpr int Pitch = 31;
-constexpr int Cell = 30;
+int Cells = 0;
+int Pitch = 0;
+int Cell = 0;
 
 class BoardSizedArea : public QWidget {
 public:
-    explicit BoardSizedArea(bool cellOnly) : cellOnly_(cellOnly) {
+    explicit BoardSizedArea(bool cellOnly)
+        : cellOnly_(cellOnly), dark_(static_cast<std::size_t>(Cells * Cells)) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setFixedSize(Cells * Pitch - 1, Cells * Pitch - 1);
         move(0, 0);
@@ -53,8 +58,8 @@ private:
         const int col = std::min(at.x() / Pitch, Cells - 1);
         const int row = std::min(at.y() / Pitch, Cells - 1);
         if (cellOnly_) {
-            bool& dark = dark_[static_cast<std::size_t>(row * Cells + col)];
-            dark = !dark;
+            const auto index = static_cast<std::size_t>(row * Cells + col);
+            dark_[index] = !dark_[index];
             repaint(cellRect(col, row));
         } else {
             allDark_ = !allDark_;
@@ -64,13 +69,20 @@ private:
 
     const bool cellOnly_;
     bool allDark_ = false;
-    std::array<bool, Cells * Cells> dark_{};
+    std::vector<bool> dark_;
 };
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const bool cellOnly = argc > 1 && std::strcmp(argv[1], "--cell") == 0;
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s PITCH CELL COUNT [--cell]\n", argv[0]);
+        return 2;
+    }
+    Pitch = std::atoi(argv[1]);
+    Cell = std::atoi(argv[2]);
+    Cells = std::atoi(argv[3]);
+    const bool cellOnly = argc > 4 && std::strcmp(argv[4], "--cell") == 0;
     QApplication::setApplicationName(QStringLiteral("press_yardstick"));
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication app(argc, argv);
