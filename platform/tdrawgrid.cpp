@@ -121,20 +121,22 @@ void TDrawGrid::focusOutEvent(QFocusEvent*) {
 // A font or a screen of another pixel ratio changes the pixels of every text.
 void TDrawGrid::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
-        painted_->texts.clear();
-        forgetPainted();
-        update();
+        forgetTexts();
     }
     QFrame::changeEvent(event);
 }
 
 bool TDrawGrid::event(QEvent* event) {
     if (event->type() == QEvent::ScreenChangeInternal) {
-        painted_->texts.clear();
-        forgetPainted();
-        update();
+        forgetTexts();
     }
     return QFrame::event(event);
+}
+
+void TDrawGrid::forgetTexts() {
+    painted_->texts.clear();
+    forgetPainted();
+    update();
 }
 
 QPoint TDrawGrid::cellAt(QPoint client) const {

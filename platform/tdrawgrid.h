@@ -138,6 +138,7 @@ private:
     void paintEdge(QPainter& painter);
     QRegion regionOf(const GridRect& cells) const;
     void forgetPainted();
+    void forgetTexts();
     void press(QMouseEvent* event);
     void layoutChanged();
 
