@@ -11,7 +11,7 @@ inline constexpr char ProgrammName[] = "Grundwacht";
 // benchmarks, so that none of them can drift from what the player gets.
 struct TAnwendung {
     std::unique_ptr<QApplication> App;
-    QStringList FehlendeSchriften;  // font files that could not be loaded
+    QStringList FehlendeSchriften;  // faces whose file is missing
 };
 
 // Chooses the window system (X11 where there is one, see platformchoice.h) and the style

@@ -1,5 +1,6 @@
 #include "schriften.h"
 
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QMessageBox>
 
@@ -13,9 +14,16 @@ constexpr Schriftdatei Dateien[] = {
     {"DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "fonts-dejavu-core"},
 };
 
-bool Geladen(const Schriftdatei& datei) {
-    const int id = QFontDatabase::addApplicationFont(QString::fromUtf8(datei.pfad));
-    return id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(datei.familie);
+// Registers the face where its file is there. A face is missing only when its file is: Qt's
+// minimal platform, for one, has no font database to register a file with, and no package
+// would change that.
+bool Vorhanden(const Schriftdatei& datei) {
+    const QFileInfo info(QString::fromUtf8(datei.pfad));
+    if (!info.isFile() || !info.isReadable()) {
+        return false;
+    }
+    QFontDatabase::addApplicationFont(info.filePath());
+    return true;
 }
 
 }  // namespace
@@ -27,7 +35,7 @@ std::span<const Schriftdatei> Schriftdateien() {
 QStringList SchriftenLaden(std::span<const Schriftdatei> dateien) {
     QStringList fehlend;
     for (const Schriftdatei& datei : dateien) {
-        if (!Geladen(datei)) {
+        if (!Vorhanden(datei)) {
             fehlend.append(QStringLiteral("%1 (%2) aus dem Paket %3")
                                .arg(QString::fromUtf8(datei.familie), QString::fromUtf8(datei.pfad),
                                     QString::fromUtf8(datei.paket)));
@@ -41,8 +49,15 @@ void FehlendeSchriftenMelden(QWidget& fenster, const QStringList& fehlend) {
         return;
     }
     const QString text =
-        QStringLiteral("Diese Schriften fehlen, Ersatzschriften zeichnen an ihrer Stelle:\n\n") +
-        fehlend.join(QLatin1Char('\n'));
+        fehlend.size() == 1
+            ? QStringLiteral(
+                  "Diese Schrift fehlt:\n\n%1\n\nAn ihrer Stelle verwendet das Spiel "
+                  "eine Ersatzschrift. Abhilfe: das genannte Paket installieren.")
+                  .arg(fehlend.front())
+            : QStringLiteral(
+                  "Diese Schriften fehlen:\n\n%1\n\nAn ihrer Stelle verwendet das "
+                  "Spiel Ersatzschriften. Abhilfe: die genannten Pakete installieren.")
+                  .arg(fehlend.join(QLatin1Char('\n')));
     auto* hinweis = new QMessageBox(QMessageBox::Information, QString::fromLatin1(ProgrammName),
                                     text, QMessageBox::Ok, &fenster);
     hinweis->setAttribute(Qt::WA_DeleteOnClose);

@@ -19,11 +19,12 @@ struct Schriftdatei {
 // in its configuration can swap them.
 std::span<const Schriftdatei> Schriftdateien();
 
-// Registers the faces; returns one line for each that could not be loaded, naming the face,
-// its file and its package; empty when all are in place.
+// Registers the faces; returns one line for each whose file is missing, naming the face, its
+// file and its package; empty when all are in place.
 QStringList SchriftenLaden(std::span<const Schriftdatei> dateien = Schriftdateien());
 
-// Tells the player once, over the window and in its language, which faces are missing and
-// that stand-ins draw the texts. The box waits for nobody: the board takes presses and the
-// window closes while it is open. Shows nothing when nothing is missing.
+// Tells the player once, over the window and in its language, which faces are missing, that
+// stand-ins take their place, and to install the packages named. The box waits for nobody: the
+// board takes presses and the window closes while it is open. Shows nothing when nothing is
+// missing.
 void FehlendeSchriftenMelden(QWidget& fenster, const QStringList& fehlend);
