@@ -1,5 +1,6 @@
 #include "displaycheck.h"
 
+#include <QGuiApplication>
 #include <QStringList>
 #include <QtGlobal>
 #include <cstdio>
@@ -31,9 +32,11 @@ QString pluginFailed(const QString& plugin, const QString& xDisplay,
                      const SessionEnvironment& session) {
     if (plugin == u"xcb") {
         return xDisplay.isEmpty()
-                   ? QStringLiteral("für X11 ist keine Anzeige genannt (DISPLAY oder -display)")
+                   ? QStringLiteral("für X11 nennt weder DISPLAY noch -display eine Anzeige")
                    : QStringLiteral("die X-Anzeige %1 antwortet nicht").arg(xDisplay);
     }
+    // Every Wayland plugin (wayland, wayland-egl, wayland-brcm, ...) fails the same way
+    // where no compositor answers.
     if (plugin.startsWith(u"wayland")) {
         return QStringLiteral("auf der Wayland-Anzeige %1 läuft kein Compositor")
             .arg(QString::fromStdString(session.waylandDisplayUsed()));
@@ -41,18 +44,42 @@ QString pluginFailed(const QString& plugin, const QString& xDisplay,
     return QStringLiteral("Qt-Plattform \"%1\" ließ sich nicht starten").arg(plugin);
 }
 
-[[noreturn]] void giveUp() {
-    std::fprintf(stderr, "%s: %s\n", name,
-                 qPrintable(startupFailure(QString::fromLocal8Bit(name), watched, logged)));
+// Qt's own verdict once no plugin could start; any other fatal message is a plugin giving up
+// with its reason (eglfs: "Could not find DRM device!").
+bool qtGaveUp(const QtMessage& message) {
+    return message.text.startsWith(u"This application failed to start");
+}
+
+// The plugin the user named, where they named one and not a list.
+QString namedPlugin(const SessionEnvironment& session) {
+    const QString chosen = QString::fromStdString(session.userPlatform());
+    return chosen.contains(u';') ? QString() : chosen.section(u':', 0, 0);
+}
+
+// The user's choice of platform, where they made one, as they made it.
+QString choice(const SessionEnvironment& session) {
+    if (!session.platformArgument.empty()) {
+        return QStringLiteral(" (-platform %1)")
+            .arg(QString::fromStdString(session.platformArgument));
+    }
+    if (!session.qpaPlatform.empty()) {
+        return QStringLiteral(" (QT_QPA_PLATFORM=%1)")
+            .arg(QString::fromStdString(session.qpaPlatform));
+    }
+    return {};
+}
+
+[[noreturn]] void giveUp(const QString& why) {
+    std::fprintf(stderr, "%s: %s\n", name, qPrintable(why));
     std::_Exit(1);
 }
 
 void startupHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    logged.append({QString::fromUtf8(context.category), message});
+    logged.append({QString::fromUtf8(context.category), message, type});
     // Until the application object stands, a fatal message can only mean that no platform
     // could be opened.
     if (type == QtFatalMsg) {
-        giveUp();
+        giveUp(startupFailure(QString::fromLocal8Bit(name), watched, logged));
     }
 }
 
@@ -79,20 +106,32 @@ QString startupFailure(const QString& program, const SessionEnvironment& session
             } else if (!plugin.isEmpty()) {
                 parts << pluginFailed(plugin, xDisplay, session);
             }
+        } else if (message.type == QtFatalMsg && !qtGaveUp(message)) {
+            const QString plugin = namedPlugin(session);
+            parts << (plugin.isEmpty() ? QStringLiteral("Qt-Plattform ließ sich nicht starten: %1")
+                                       : QStringLiteral("Qt-Plattform \"%1\" ließ sich nicht "
+                                                        "starten: %2")
+                                             .arg(plugin))
+                         .arg(message.text.simplified());
         }
     }
     if (parts.isEmpty()) {
         parts << QStringLiteral("Qt-Plattform ließ sich nicht starten");
     }
-    QString line = parts.join(u", ");
-    if (!session.platformArgument.empty()) {
-        line +=
-            QStringLiteral(" (-platform %1)").arg(QString::fromStdString(session.platformArgument));
-    } else if (!session.qpaPlatform.empty()) {
-        line += QStringLiteral(" (QT_QPA_PLATFORM=%1)")
-                    .arg(QString::fromStdString(session.qpaPlatform));
+    return parts.join(u", ") + choice(session);
+}
+
+QString noScreen(const QString& platform, const SessionEnvironment& session,
+                 const QList<QtMessage>& said) {
+    QString line = QStringLiteral("Qt-Plattform \"%1\" findet keinen Bildschirm").arg(platform);
+    // The plugin's first complaint is its reason; what follows are its consequences.
+    for (const QtMessage& message : said) {
+        if (message.type == QtWarningMsg || message.type == QtCriticalMsg) {
+            line += QStringLiteral(": ") + message.text.simplified();
+            break;
+        }
     }
-    return line;
+    return line + choice(session);
 }
 
 void watchStartup(const char* programName, const SessionEnvironment& session) {
@@ -103,6 +142,10 @@ void watchStartup(const char* programName, const SessionEnvironment& session) {
 
 void applicationStarted() {
     qInstallMessageHandler(nullptr);
+    // linuxfb without a frame buffer starts, but a window would have nowhere to go.
+    if (QGuiApplication::primaryScreen() == nullptr) {
+        giveUp(noScreen(QGuiApplication::platformName(), watched, logged));
+    }
     logged.clear();
 }
 

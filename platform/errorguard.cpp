@@ -52,7 +52,7 @@ void report(const QString& message) noexcept {
         QTimer::singleShot(0, qApp, [message] { guarded([&] { show(message); }); });
     } catch (...) {
         // Nothing is left to show it with; at least the terminal learns of it.
-        std::fputs("Fehler konnte nicht angezeigt werden\n", stderr);
+        std::fputs("grundwacht: Fehler konnte nicht angezeigt werden\n", stderr);
     }
 }
 

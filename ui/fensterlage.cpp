@@ -25,5 +25,9 @@ QPoint FensterLageAmBildschirm(const QSize& rahmen, const QPoint& wunsch) {
     if (bildschirm == nullptr) {
         bildschirm = QGuiApplication::primaryScreen();
     }
+    // The program does not start without a screen (displaycheck), but one can go away.
+    if (bildschirm == nullptr) {
+        return wunsch;
+    }
     return FensterLage(bildschirm->availableGeometry(), rahmen, wunsch);
 }

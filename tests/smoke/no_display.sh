@@ -2,8 +2,9 @@
 # Where no platform can start, the game says why in one line and exits with status 1,
 # instead of Qt's abort with its plugin list: without a display, that it needs one; with an
 # X display that does not answer or a Wayland display without a compositor, which one; with
-# a platform the user named, which plugin failed. Qt's own -display and -platform count as
-# their variables do. Only where DISPLAY is not set does the line ask for it.
+# a platform the user named, which plugin failed, and Qt's reason where a plugin gives one or
+# finds no screen. Qt's own -display and -platform count as their variables do. Only where
+# DISPLAY is not set does the line ask for it.
 #   no_display.sh PROGRAM
 set -uo pipefail
 program=$1
@@ -55,10 +56,34 @@ check "a list, none of it there" \
 check "-display without DISPLAY" "$x_gone" -- -display :9999
 check "-platform xcb -display" "$x_gone (-platform xcb)" -- -platform xcb -display :9999
 check "-platform xcb without a display" \
-    "für X11 ist keine Anzeige genannt (DISPLAY oder -display) (-platform xcb)" -- -platform xcb
+    "für X11 nennt weder DISPLAY noch -display eine Anzeige (-platform xcb)" -- -platform xcb
 check "-platform wayland, no compositor" \
     "auf der Wayland-Anzeige wayland-0 $no_compositor (-platform wayland)" \
     DISPLAY=:9999 -- -platform wayland
+check "-platform wayland-egl, no compositor" \
+    "auf der Wayland-Anzeige grundwacht-wl-none $no_compositor (-platform wayland-egl)" \
+    WAYLAND_DISPLAY=grundwacht-wl-none -- -platform wayland-egl
+# linuxfb starts without a frame buffer, with no screen to show the window on.
+check "-platform linuxfb, no frame buffer" \
+    'Qt-Plattform "linuxfb" findet keinen Bildschirm: Failed to open framebuffer /dev/grundwacht-no-fb (No such file or directory) (-platform linuxfb:fb=/dev/grundwacht-no-fb)' \
+    -- -platform linuxfb:fb=/dev/grundwacht-no-fb
+# eglfs gives up on its own, where no graphics card is there to try.
+if [ ! -e /dev/dri ]; then
+    check "-platform eglfs, no graphics card" \
+        'Qt-Plattform "eglfs" ließ sich nicht starten: Could not find DRM device! (-platform eglfs)' \
+        -- -platform eglfs
+fi
 check "-platform outranks QT_QPA_PLATFORM" \
     'Qt-Plattform "foo" ist nicht installiert (-platform foo)' \
     QT_QPA_PLATFORM=xcb DISPLAY=:9999 -- -platform foo
+
+# Qt's minimal platform has a screen and no font database: the game starts there, and says
+# nothing of missing faces while their files are in place.
+output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" \
+    timeout 3 "$program" -platform minimal 2>&1 </dev/null)
+status=$?
+[ "$status" -eq 124 ] || fail "-platform minimal: exit status $status, not still running: $output"
+if grep -F 'Schrift fehlt' <<<"$output"; then
+    fail "-platform minimal: a face reported missing whose file is there"
+fi
+echo "-platform minimal: runs, no face reported missing"

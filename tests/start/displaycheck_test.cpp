@@ -25,6 +25,16 @@ QtMessage notInstalled(const char* plugin) {
 const QtMessage noCompositor{QString(),
                              QStringLiteral("Failed to create wl_display (No such file or "
                                             "directory)")};
+// A plugin that gives up on its own, with its reason, before Qt's verdict.
+QtMessage pluginGaveUp(const char* reason) {
+    return {QStringLiteral("default"), QString::fromLatin1(reason), QtFatalMsg};
+}
+const QtMessage qtGaveUp{QStringLiteral("default"),
+                         QStringLiteral("This application failed to start because no Qt "
+                                        "platform plugin could be initialized. Reinstalling the "
+                                        "application may fix this problem.\n\nAvailable "
+                                        "platform plugins are: xcb."),
+                         QtFatalMsg};
 
 // The line names what is wrong with what the user named, and asks for a variable only where
 // it is not set.
@@ -60,12 +70,20 @@ TEST(Startmeldung, NenntWasNichtAntwortet) {
          "die X-Anzeige :7 antwortet nicht"},
         {"-platform wayland, Wayland's own default display",
          {"", ":99", "", "wayland", ""},
-         {noCompositor, foundButFailed("wayland")},
+         {noCompositor, foundButFailed("wayland"), qtGaveUp},
          "auf der Wayland-Anzeige wayland-0 läuft kein Compositor (-platform wayland)"},
+        {"-platform wayland-egl",
+         {"", "", "", "wayland-egl", ""},
+         {noCompositor, foundButFailed("wayland-egl"), qtGaveUp},
+         "auf der Wayland-Anzeige wayland-0 läuft kein Compositor (-platform wayland-egl)"},
+        {"QT_QPA_PLATFORM=wayland-brcm",
+         {"wayland-brcm", "", "wl-none", "", ""},
+         {noCompositor, foundButFailed("wayland-brcm"), qtGaveUp},
+         "auf der Wayland-Anzeige wl-none läuft kein Compositor (QT_QPA_PLATFORM=wayland-brcm)"},
         {"-platform xcb without an X display",
          {"", "", "", "xcb", ""},
          {xDisplayGone(""), foundButFailed("xcb")},
-         "für X11 ist keine Anzeige genannt (DISPLAY oder -display) (-platform xcb)"},
+         "für X11 nennt weder DISPLAY noch -display eine Anzeige (-platform xcb)"},
         {"a plugin that is not installed",
          {"foo", ":99", "", "", ""},
          {notInstalled("foo")},
@@ -74,6 +92,16 @@ TEST(Startmeldung, NenntWasNichtAntwortet) {
          {"eglfs", "", "", "", ""},
          {foundButFailed("eglfs")},
          "Qt-Plattform \"eglfs\" ließ sich nicht starten (QT_QPA_PLATFORM=eglfs)"},
+        {"a plugin that gives its reason",
+         {"", "", "", "eglfs", ""},
+         {pluginGaveUp("Could not find DRM device!\n")},
+         "Qt-Plattform \"eglfs\" ließ sich nicht starten: Could not find DRM device! "
+         "(-platform eglfs)"},
+        {"a plugin of a list that gives its reason",
+         {"foo;eglfs", "", "", "", ""},
+         {notInstalled("foo"), pluginGaveUp("Could not find DRM device!")},
+         "Qt-Plattform \"foo\" ist nicht installiert, Qt-Plattform ließ sich nicht starten: "
+         "Could not find DRM device! (QT_QPA_PLATFORM=foo;eglfs)"},
         {"Qt said nothing we know",
          {"", ":99", "", "", ""},
          {},
@@ -85,6 +113,23 @@ TEST(Startmeldung, NenntWasNichtAntwortet) {
                       .toStdString(),
                   f.soll);
     }
+}
+
+// A plugin that starts but finds no screen: its first complaint is the reason.
+TEST(Startmeldung, NenntDenGrundOhneBildschirm) {
+    const QList<QtMessage> linuxfb{
+        {QStringLiteral("default"),
+         QStringLiteral("Failed to open framebuffer /dev/fb7 (No such file or directory)")},
+        {QStringLiteral("default"), QStringLiteral("linuxfb: Failed to initialize screen")},
+    };
+    EXPECT_EQ(displaycheck::noScreen(QStringLiteral("linuxfb"),
+                                     {"", "", "", "linuxfb:fb=/dev/fb7", ""}, linuxfb)
+                  .toStdString(),
+              "Qt-Plattform \"linuxfb\" findet keinen Bildschirm: Failed to open framebuffer "
+              "/dev/fb7 (No such file or directory) (-platform linuxfb:fb=/dev/fb7)");
+    EXPECT_EQ(displaycheck::noScreen(QStringLiteral("dummy"), {"dummy", "", "", "", ""}, {})
+                  .toStdString(),
+              "Qt-Plattform \"dummy\" findet keinen Bildschirm (QT_QPA_PLATFORM=dummy)");
 }
 
 }  // namespace
