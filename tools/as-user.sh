@@ -5,7 +5,7 @@
 #   as_user PATH_OF_THE_SCRIPT "$@"
 as_user() {
     if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
-        echo "${0##*/}: started through sudo, going on as $SUDO_USER" >&2
+        echo "tools/${0##*/}: started through sudo, going on as $SUDO_USER" >&2
         exec runuser -u "$SUDO_USER" -- "$@"
     fi
 }
