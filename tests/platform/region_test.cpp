@@ -144,7 +144,7 @@ TEST(Bereich, JedeAenderungEinerZelleZeigtSichWieFrischGemalt) {
         const QImage vorher = Bildschirm(gitter.gitter);
         GemalteBereiche bereiche(gitter.gitter);
         Anwenden(gitter.gitter, f.nachher, gitter.zeichnung);
-        gitter.gitter.repaintNow();
+        gitter.gitter.repaintCells({QPoint(1, 0)});
         Abarbeiten();
         const QImage nachher = Bildschirm(gitter.gitter);
         if (f.eineZelle) {
