@@ -4,6 +4,7 @@
 
 void Canvas::beginPaint(QPainter& painter, const QFont& gridFont) {
     painter_ = &painter;
+    ratio_ = painter.device()->devicePixelRatio();
     if (!(gridFont == gridFont_)) {
         gridFont_ = gridFont;
         madeFonts_ = {};
@@ -115,7 +116,7 @@ void Canvas::draw(int x, int y, const QPixmap& picture) {
 void Canvas::textOut(int x, int y, const QString& text) {
     cover(cell_, false);
     const QTransform& toDevice = painter_->deviceTransform();
-    const qreal ratio = painter_->device()->devicePixelRatio();
+    const qreal ratio = ratio_;
     const TextCache::Text& kept =
         texts_.text(text, currentFont(), {fontColor_, brushColor_, ratio});
     const QPoint corner = toDevice.map(QPointF(cell_.topLeft())).toPoint();

@@ -58,13 +58,14 @@ private:
 
     // Fills the background before the first operation, unless that operation hides the whole
     // cell: every covered cell's picture does, and leaving the fill out makes BM_Neuzeichnen on
-    // the mixed board take some 55 instead of 70 us.
+    // the mixed board take some 75 instead of 100 us.
     void cover(const QRect& drawn, bool opaque);
     // Cuts the rest of the cell's operations at its edge once one reaches beyond it.
     void keepInside(const QRect& reach);
     const QFont& currentFont();
 
     QPainter* painter_ = nullptr;
+    qreal ratio_ = 1;
     QRect cell_;
     QRgb background_ = 0;
     bool backgroundPending_ = false;
