@@ -1,8 +1,10 @@
 #include "canvas.h"
 
-#include "celldrawing.h"
+#include <QPainter>
 
-void Canvas::beginPaint(const QFont& gridFont) {
+void Canvas::beginPaint(QPainter& painter, const QFont& gridFont) {
+    painter_ = &painter;
+    ratio_ = painter.device()->devicePixelRatio();
     if (!(gridFont == gridFont_)) {
         gridFont_ = gridFont;
         madeFonts_ = {};
@@ -11,19 +13,50 @@ void Canvas::beginPaint(const QFont& gridFont) {
     fontChanged_ = false;
 }
 
-void Canvas::beginCell(CellDrawing& drawing, const QRect& cell, QRgb background, QRgb fontColor,
-                       bool focused) {
+void Canvas::beginCell(const QRect& cell, QRgb background, QRgb fontColor, bool focused) {
     if (fontChanged_) {
         change_ = {};
         fontChanged_ = false;
     }
-    drawing_ = &drawing;
+    cell_ = cell;
+    background_ = background;
+    backgroundPending_ = true;
+    focused_ = focused;
     fontColor_ = fontColor;
     brushColor_ = background;
-    drawing.cell = cell;
-    drawing.background = background;
-    drawing.focused = focused;
-    drawing.steps.clear();
+}
+
+void Canvas::endCell() {
+    cover(cell_, false);
+    if (focused_) {
+        keepInside(cell_.adjusted(-1, -1, 1, 1));
+        painter_->save();
+        painter_->setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter_->setBrush(Qt::NoBrush);
+        painter_->drawRect(cell_.adjusted(0, 0, -1, -1));
+        painter_->restore();
+    }
+    if (clipped_) {
+        painter_->setClipping(false);
+        clipped_ = false;
+    }
+}
+
+void Canvas::cover(const QRect& drawn, bool opaque) {
+    if (!backgroundPending_) {
+        return;
+    }
+    backgroundPending_ = false;
+    if (!opaque || !drawn.contains(cell_)) {
+        painter_->fillRect(cell_, QColor::fromRgba(background_));
+    }
+}
+
+void Canvas::keepInside(const QRect& reach) {
+    if (!clipped_ && !cell_.contains(reach)) {
+        painter_->setClipRect(cell_);
+        clipped_ = true;
+    }
 }
 
 void Canvas::setFontName(const QString& name) {
@@ -66,17 +99,34 @@ const QFont& Canvas::currentFont() {
 }
 
 void Canvas::fillRect(const QRect& rect) {
-    drawing_->steps.emplace_back(CellDrawing::Fill{rect, brushColor_});
-}
-
-void Canvas::textOut(int x, int y, const QString& text) {
-    drawing_->steps.emplace_back(
-        CellDrawing::Text{QPoint(x, y), fontColor_, brushColor_, text, currentFont()});
+    cover(rect, true);
+    keepInside(rect);
+    painter_->fillRect(rect, QColor::fromRgba(brushColor_));
 }
 
 void Canvas::draw(int x, int y, const QPixmap& picture) {
-    drawing_->steps.emplace_back(
-        CellDrawing::Picture{QRect(QPoint(x, y), picture.deviceIndependentSize().toSize()),
-                             !picture.hasAlphaChannel(),
-                             {picture}});
+    const QRect rect(QPoint(x, y), picture.deviceIndependentSize().toSize());
+    cover(rect, !picture.hasAlphaChannel());
+    keepInside(rect);
+    painter_->drawPixmap(rect.topLeft(), picture);
+}
+
+// A fractional device position would round one way for the cell and another for the text,
+// from row to row: the text is placed in whole device pixels from the cell's own first one.
+void Canvas::textOut(int x, int y, const QString& text) {
+    cover(cell_, false);
+    const QTransform& toDevice = painter_->deviceTransform();
+    const qreal ratio = ratio_;
+    const TextCache::Text& kept =
+        texts_.text(text, currentFont(), {fontColor_, brushColor_, ratio});
+    const QPoint corner = toDevice.map(QPointF(cell_.topLeft())).toPoint();
+    const QPoint at = corner + (QPointF(x - cell_.x(), y - cell_.y()) * ratio).toPoint();
+    const QRect cellOnDevice(
+        corner,
+        toDevice.map(QPointF(cell_.topLeft() + QPoint(cell_.width(), cell_.height()))).toPoint() -
+            QPoint(1, 1));
+    if (!cellOnDevice.contains(QRect(at, kept.pixels.size()))) {
+        keepInside(cell_.adjusted(-1, -1, 1, 1));
+    }
+    painter_->drawPixmap(toDevice.inverted().map(QPointF(at)), kept.pixels);
 }

@@ -7,12 +7,15 @@
 #include <QString>
 #include <array>
 
-struct CellDrawing;
+#include "textcache.h"
+
+class QPainter;
 
 // What a draw-cell callback paints with: a current brush and a current font, each kept as the
 // callback leaves it for its next operation until the grid starts the next cell. Only the grid
-// makes one, while it paints, so painting outside a paint cannot be written at all. The canvas
-// takes the steps down as the cell's drawing, which the grid compares and paints.
+// hands one out, while it paints, so painting outside a paint cannot be written at all. Every
+// operation lands straight on the grid's painter, inside the cell: what would reach beyond it
+// is cut off at its edge.
 class Canvas {
 public:
     Canvas(const Canvas&) = delete;
@@ -25,7 +28,9 @@ public:
     void setFontColor(QColor color) { fontColor_ = color.rgba(); }
 
     void fillRect(const QRect& rect);
-    // Text with its top-left corner at (x, y) on an opaque cell of the brush colour.
+    // Text with its top-left corner at (x, y) on an opaque cell of the brush colour. Its
+    // corner lands on the device pixel at the same distance from the cell's first device row
+    // and column in every cell, whatever the scale.
     void textOut(int x, int y, const QString& text);
     // A picture at its natural size, pixel for pixel.
     void draw(int x, int y, const QPixmap& picture);
@@ -42,20 +47,36 @@ private:
     };
 
     Canvas() = default;
-    // Starts a paint in the grid's font, whatever font the last one had.
-    void beginPaint(const QFont& gridFont);
-    // Starts a cell on `drawing`: the brush, the font and its colour as the grid sets them, and
-    // nothing drawn but the background.
-    void beginCell(CellDrawing& drawing, const QRect& cell, QRgb background, QRgb fontColor,
-                   bool focused);
+    // Starts a paint on `painter`, in the grid's font, whatever font the last one had.
+    void beginPaint(QPainter& painter, const QFont& gridFont);
+    // Starts a cell: the brush, the font and its colour as the grid sets them. The cell's
+    // background fill waits for the first operation, which may hide it.
+    void beginCell(const QRect& cell, QRgb background, QRgb fontColor, bool focused);
+    // The background if nothing covered it, then the focus frame.
+    void endCell();
+    void endPaint() { painter_ = nullptr; }
+
+    // Fills the background before the first operation, unless that operation hides the whole
+    // cell: every covered cell's picture does, and leaving the fill out makes BM_Neuzeichnen on
+    // the mixed board take some 75 instead of 100 us.
+    void cover(const QRect& drawn, bool opaque);
+    // Cuts the rest of the cell's operations at its edge once one reaches beyond it.
+    void keepInside(const QRect& reach);
     const QFont& currentFont();
 
-    CellDrawing* drawing_ = nullptr;
+    QPainter* painter_ = nullptr;
+    qreal ratio_ = 1;
+    QRect cell_;
+    QRgb background_ = 0;
+    bool backgroundPending_ = false;
+    bool focused_ = false;
+    bool clipped_ = false;
+    QRgb fontColor_ = 0;
+    QRgb brushColor_ = 0;
+
     QFont gridFont_;
     FontChange change_;
     bool fontChanged_ = false;
-    QRgb fontColor_ = 0;
-    QRgb brushColor_ = 0;
     // The fonts the changes make, built once for as long as the grid's font stays: building
     // one for every digit, and comparing it with the one it replaces, makes BM_Neuzeichnen on
     // the board of digits take some 145 instead of 80 us.
@@ -65,4 +86,5 @@ private:
     };
     std::array<MadeFont, 4> madeFonts_{};
     std::size_t nextMadeFont_ = 0;
+    TextCache texts_;
 };

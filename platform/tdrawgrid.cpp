@@ -4,11 +4,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QtMath>
+#include <algorithm>
 #include <utility>
-
-#include "celldrawing.h"
-#include "tdrawgridaccessible.h"
-#include "textcache.h"
+#include <vector>
 
 namespace {
 
@@ -26,29 +24,12 @@ QPalette ClassicEdge(QPalette palette) {
 
 }  // namespace
 
-// What the grid last painted: every cell's drawing with what it reaches, in reading order.
-struct TDrawGrid::Painted {
-    struct Cell {
-        CellDrawing drawing;
-        QRect reach;
-    };
-    std::vector<Cell> cells;
-    CellDrawing next;  // the drawing a callback makes, before it is compared
-    Canvas canvas;
-    TextCache texts;
-    // Set while repaintNow() paints what it has just recorded.
-    bool justRecorded = false;
-};
-
-TDrawGrid::TDrawGrid(QWidget* parent) : QFrame(parent), painted_(std::make_unique<Painted>()) {
+TDrawGrid::TDrawGrid(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setPalette(ClassicEdge(palette()));
     setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    TDrawGridAccessible::install();
 }
-
-TDrawGrid::~TDrawGrid() = default;
 
 void TDrawGrid::setColCount(int count) {
     colCount_ = std::max(count, 0);
@@ -71,7 +52,6 @@ void TDrawGrid::setDefaultRowHeight(int height) {
 }
 
 void TDrawGrid::layoutChanged() {
-    forgetPainted();
     updateGeometry();
     update();
 }
@@ -79,11 +59,6 @@ void TDrawGrid::layoutChanged() {
 void TDrawGrid::setColor(QColor color) {
     color_ = color;
     update();
-}
-
-void TDrawGrid::forgetPainted() {
-    painted_->cells.assign(
-        static_cast<std::size_t>(colCount_) * static_cast<std::size_t>(rowCount_), {});
 }
 
 QSize TDrawGrid::sizeHint() const {
@@ -118,27 +93,6 @@ void TDrawGrid::focusOutEvent(QFocusEvent*) {
     update(regionOf({selection_.left, selection_.top, selection_.left, selection_.top}));
 }
 
-// A font or a screen of another pixel ratio changes the pixels of every text.
-void TDrawGrid::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange) {
-        forgetTexts();
-    }
-    QFrame::changeEvent(event);
-}
-
-bool TDrawGrid::event(QEvent* event) {
-    if (event->type() == QEvent::ScreenChangeInternal) {
-        forgetTexts();
-    }
-    return QFrame::event(event);
-}
-
-void TDrawGrid::forgetTexts() {
-    painted_->texts.clear();
-    forgetPainted();
-    update();
-}
-
 QPoint TDrawGrid::cellAt(QPoint client) const {
     const int col = client.x() < 0 ? -1 : client.x() / (colWidth_ + GridLineWidth);
     const int row = client.y() < 0 ? -1 : client.y() / (rowHeight_ + GridLineWidth);
@@ -155,128 +109,87 @@ QRect TDrawGrid::cellRect(int col, int row) const {
             rowHeight_};
 }
 
+void TDrawGrid::repaintCells(const QList<QPoint>& cells) {
+    const QRegion region = regionOfCells(cells);
+    if (!region.isEmpty()) {
+        repaint(region.translated(contentsRect().topLeft()));
+    }
+}
+
+// Each changed cell's rectangle, where two changed neighbours take the grid line between them
+// along: a block of changed cells is one rectangle, and the rest stays out. A paint clipped to
+// a region of many rectangles takes every fill the slow way: BM_AllesAnders with one rectangle
+// per cell takes some 410 instead of 85 us.
+QRegion TDrawGrid::regionOfCells(const QList<QPoint>& cells) const {
+    std::vector<bool> changed(static_cast<std::size_t>(colCount_ * rowCount_), false);
+    for (const QPoint& cell : cells) {
+        if (cell.x() >= 0 && cell.y() >= 0 && cell.x() < colCount_ && cell.y() < rowCount_) {
+            changed[static_cast<std::size_t>(cell.y() * colCount_ + cell.x())] = true;
+        }
+    }
+    // The runs of changed cells in a row, each grown down while the rows below have the same.
+    struct Run {
+        int left, right, top, bottom;
+    };
+    std::vector<Run> open;
+    std::vector<Run> next;
+    QRegion region;
+    const auto close = [&](const Run& run) {
+        region += cellRect(run.left, run.top) | cellRect(run.right, run.bottom);
+    };
+    for (int row = 0; row <= rowCount_; ++row) {
+        next.clear();
+        for (int col = 0; row < rowCount_ && col < colCount_; ++col) {
+            if (!changed[static_cast<std::size_t>(row * colCount_ + col)]) {
+                continue;
+            }
+            int right = col;
+            while (right + 1 < colCount_ &&
+                   changed[static_cast<std::size_t>(row * colCount_ + right + 1)]) {
+                ++right;
+            }
+            next.push_back({col, right, row, row});
+            col = right;
+        }
+        for (const Run& run : open) {
+            const auto same = std::find_if(next.begin(), next.end(), [&](const Run& below) {
+                return below.left == run.left && below.right == run.right;
+            });
+            if (same != next.end()) {
+                same->top = run.top;
+            } else {
+                close(run);
+            }
+        }
+        std::swap(open, next);
+    }
+    return region;
+}
+
 QImage TDrawGrid::paintToImage() {
     const qreal ratio = devicePixelRatioF();
     const QSize size = contentsRect().size();
     QImage image(qCeil(size.width() * ratio), qCeil(size.height() * ratio), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
-    paintLines(painter, QRect(QPoint(0, 0), size));
-    Painted& painted = *painted_;
-    Canvas& canvas = painted.canvas;
-    canvas.beginPaint(font());
-    const CellLooks looks = cellLooks();
-    for (int row = 0; row < rowCount_; ++row) {
-        for (int col = 0; col < colCount_; ++col) {
-            recordCell(canvas, col, row, looks);
-            painted.next.paint(painter, painted.texts, ratio);
-        }
-    }
+    paintClient(painter, QRect(QPoint(0, 0), size));
     return image;
 }
 
-void TDrawGrid::repaintNow() {
-    const QRegion changed = recordCells();
-    if (!changed.isEmpty()) {
-        painted_->justRecorded = true;
-        repaint(changed.translated(contentsRect().topLeft()) & contentsRect());
-        painted_->justRecorded = false;
-    }
-    // A paint Qt asked for in between may have recorded the change already; what a reader is
-    // told follows the cells' names, not the pixels.
-    TDrawGridAccessible::announceChanges(*this);
-}
-
-QRegion TDrawGrid::recordCells() {
-    Painted& painted = *painted_;
-    if (painted.cells.size() !=
-        static_cast<std::size_t>(colCount_) * static_cast<std::size_t>(rowCount_)) {
-        forgetPainted();
-    }
-    Canvas& canvas = painted.canvas;
-    canvas.beginPaint(font());
-    const qreal ratio = devicePixelRatioF();
-    const CellLooks looks = cellLooks();
-    QRegion changed;
-    for (int row = 0; row < rowCount_; ++row) {
-        for (int col = 0; col < colCount_; ++col) {
-            recordCell(canvas, col, row, looks);
-            Painted::Cell& cell = painted.cells[static_cast<std::size_t>(row * colCount_ + col)];
-            if (painted.next == cell.drawing) {
-                continue;
-            }
-            const QRect reach = painted.next.reach(painted.texts, ratio);
-            changed += cell.reach | reach;
-            std::swap(cell.drawing, painted.next);
-            cell.reach = reach;
-        }
-    }
-    return changed;
-}
-
-// The selection as it stood when the paint began decides the highlight, even if a callback
-// changes it on the way.
-TDrawGrid::CellLooks TDrawGrid::cellLooks() const {
-    const QPalette& colors = palette();
-    return {.selection = selection_,
-            .focus = hasFocus(),
-            .background = color_.rgba(),
-            .highlight = colors.color(QPalette::Highlight).rgba(),
-            .text = colors.color(QPalette::WindowText).rgba(),
-            .highlightedText = colors.color(QPalette::HighlightedText).rgba()};
-}
-
-void TDrawGrid::recordCell(Canvas& canvas, int col, int row, const CellLooks& looks) {
-    const QRect rect = cellRect(col, row);
-    CellState state;
-    state.focused =
-        looks.focus && QPoint(col, row) == QPoint(looks.selection.left, looks.selection.top);
-    state.selected = looks.selection.contains(col, row);
-    const bool highlighted = state.selected && !state.focused;
-    canvas.beginCell(painted_->next, rect, highlighted ? looks.highlight : looks.background,
-                     highlighted ? looks.highlightedText : looks.text, state.focused);
-    if (onDrawCell_) {
-        onDrawCell_(canvas, col, row, rect, state);
-    }
-}
-
 void TDrawGrid::paintEvent(QPaintEvent* event) {
-    const QPoint origin = contentsRect().topLeft();
-    if (!painted_->justRecorded) {
-        // Qt's own paint shows the cells as they are now; a change it finds beyond the region
-        // it was asked for is painted next.
-        const QRegion rest = recordCells().translated(origin) - event->region();
-        if (!rest.isEmpty()) {
-            update(rest & contentsRect());
-        }
-    }
     QPainter painter(this);
-    painter.translate(origin);
-    paintCells(painter, event->region().translated(-origin));
-    // The edge comes last, so that nothing drawn in a cell can reach into it; a repaint of the
-    // cells alone leaves it out.
     if (!contentsRect().contains(event->rect())) {
-        painter.resetTransform();
         paintEdge(painter);
     }
-}
-
-void TDrawGrid::paintCells(QPainter& painter, const QRegion& region) {
-    const QRect client(QPoint(0, 0), contentsRect().size());
-    paintLines(painter, region.boundingRect() & client);
-    const bool whole = (QRegion(client) - region).isEmpty();
-    const qreal ratio = devicePixelRatioF();
-    for (const Painted::Cell& cell : painted_->cells) {
-        if (whole || region.intersects(cell.reach)) {
-            cell.drawing.paint(painter, painted_->texts, ratio);
-        }
-    }
+    const QPoint origin = contentsRect().topLeft();
+    painter.translate(origin);
+    paintClient(painter, event->region().translated(-origin));
 }
 
 // The panel frame's sunken edge, in the colours the frame takes from the palette: dark and
 // shadow outside-in at the top and left, light and midlight at the bottom and right. Filled as
-// rectangles, these are the pixels QFrame::drawFrame() draws with its polylines; with that,
-// BM_MitRahmen takes some 100 instead of 70 us.
+// rectangles, these are the pixels QFrame::drawFrame() draws at 100 %; above it, Qt 6.4 draws
+// each of its lines one device pixel thin and leaves the rest of the edge unpainted.
 void TDrawGrid::paintEdge(QPainter& painter) {
     const QPalette& colors = palette();
     const int w = width();
@@ -291,18 +204,90 @@ void TDrawGrid::paintEdge(QPainter& painter) {
     painter.fillRect(w - 2, 1, 1, h - 2, colors.color(QPalette::Midlight));
 }
 
-// Every cell gets its own fill or an opaque picture, so what this block shows in the end is
-// exactly the grid lines between the cells (and after the last column and row). A client
-// larger than the cells shows the grid's colour beyond them.
+void TDrawGrid::paintClient(QPainter& painter, const QRegion& region) {
+    const QRect client(QPoint(0, 0), contentsRect().size());
+    const int pitchX = colWidth_ + GridLineWidth;
+    const int pitchY = rowHeight_ + GridLineWidth;
+    // A cell may meet several rectangles of the region; it is painted once.
+    std::vector<bool> painted;
+    if (region.rectCount() > 1) {
+        painted.assign(static_cast<std::size_t>(colCount_ * rowCount_), false);
+    }
+    canvas_.beginPaint(painter, font());
+    const CellLooks looks = cellLooks();
+    for (const QRect& rect : region) {
+        const QRect area = rect & client;
+        if (area.isEmpty()) {
+            continue;
+        }
+        paintLines(painter, area);
+        const int lastCol = std::min(area.right() / pitchX, colCount_ - 1);
+        const int lastRow = std::min(area.bottom() / pitchY, rowCount_ - 1);
+        for (int row = area.top() / pitchY; row <= lastRow; ++row) {
+            for (int col = area.left() / pitchX; col <= lastCol; ++col) {
+                if (!cellRect(col, row).intersects(area)) {
+                    continue;
+                }
+                if (!painted.empty()) {
+                    auto done = painted[static_cast<std::size_t>(row * colCount_ + col)];
+                    if (done) {
+                        continue;
+                    }
+                    done = true;
+                }
+                paintCell(col, row, looks);
+            }
+        }
+    }
+    canvas_.endPaint();
+}
+
+// The selection as it stood when the paint began decides the highlight, even if a callback
+// changes it on the way.
+TDrawGrid::CellLooks TDrawGrid::cellLooks() const {
+    const QPalette& colors = palette();
+    return {.selection = selection_,
+            .focus = hasFocus(),
+            .background = color_.rgba(),
+            .highlight = colors.color(QPalette::Highlight).rgba(),
+            .text = colors.color(QPalette::WindowText).rgba(),
+            .highlightedText = colors.color(QPalette::HighlightedText).rgba()};
+}
+
+void TDrawGrid::paintCell(int col, int row, const CellLooks& looks) {
+    const QRect rect = cellRect(col, row);
+    CellState state;
+    state.focused =
+        looks.focus && QPoint(col, row) == QPoint(looks.selection.left, looks.selection.top);
+    state.selected = looks.selection.contains(col, row);
+    const bool highlighted = state.selected && !state.focused;
+    canvas_.beginCell(rect, highlighted ? looks.highlight : looks.background,
+                      highlighted ? looks.highlightedText : looks.text, state.focused);
+    if (onDrawCell_) {
+        onDrawCell_(canvas_, col, row, rect, state);
+    }
+    canvas_.endCell();
+}
+
+// The lines between the cells (and after the last column and row), and the grid's colour
+// beyond them where the client is larger than its cells.
 void TDrawGrid::paintLines(QPainter& painter, const QRect& area) {
-    const QRect block = area & QRect(0, 0, colCount_ * (colWidth_ + GridLineWidth),
-                                     rowCount_ * (rowHeight_ + GridLineWidth));
-    if (block != area) {
-        for (const QRect& rest : QRegion(area).subtracted(block)) {
+    const int pitchX = colWidth_ + GridLineWidth;
+    const int pitchY = rowHeight_ + GridLineWidth;
+    const QRect cells(0, 0, colCount_ * pitchX, rowCount_ * pitchY);
+    for (int col = area.left() / pitchX; col < colCount_ && col * pitchX <= area.right(); ++col) {
+        painter.fillRect(QRect(col * pitchX + colWidth_, 0, GridLineWidth, cells.height()) & area,
+                         GridLineColor);
+    }
+    for (int row = area.top() / pitchY; row < rowCount_ && row * pitchY <= area.bottom(); ++row) {
+        painter.fillRect(QRect(0, row * pitchY + rowHeight_, cells.width(), GridLineWidth) & area,
+                         GridLineColor);
+    }
+    if (!cells.contains(area)) {
+        for (const QRect& rest : QRegion(area).subtracted(cells)) {
             painter.fillRect(rest, color_);
         }
     }
-    painter.fillRect(block, GridLineColor);
 }
 
 void TDrawGrid::mousePressEvent(QMouseEvent* event) {

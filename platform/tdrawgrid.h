@@ -3,12 +3,11 @@
 #include <QColor>
 #include <QFrame>
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
 #include <functional>
-#include <memory>
-#include <vector>
 
 #include "canvas.h"
 
@@ -33,14 +32,13 @@ struct CellState {
 // cell size plus one grid line, inside a sunken two-pixel panel frame; the frame is not part
 // of the grid's client area.
 //
-// Painting: for every cell the grid fills the cell with its colour (or the highlight if
-// selected), hands the draw-cell callback a canvas for it, then draws a focus frame round the
-// focused current cell; grid lines are what the cells leave of a block filled in the line
-// colour. The canvas takes each cell's steps down as a drawing. The grid keeps the drawing it
-// last painted of every cell; repaintNow() asks every cell for its drawing again and repaints
-// exactly the region of those that changed, and every paint, Qt's own included, paints the
-// cells that meet the region it is asked for. Qt paints every widget into the window's
-// backing store and copies it to the screen in one go, so nothing flickers.
+// Painting: a paint covers the region Qt asks for, as Qt's own widgets do. For every cell that
+// meets it the grid fills the cell with its colour (or the highlight if selected), hands the
+// draw-cell callback a canvas that paints straight onto the widget inside that cell, then
+// draws a focus frame round the focused current cell; the grid lines and whatever lies beyond
+// the cells are painted with them. The grid keeps nothing of what it painted: the owner knows
+// which cells changed and asks for those with repaintCells(). Qt paints every widget into the
+// window's backing store and copies it to the screen in one go, so nothing flickers.
 //
 // Presses: a press inside the client area first takes the keyboard focus, makes the cell
 // under a left press current, then calls the mouse-down callback with the position in client
@@ -64,7 +62,6 @@ public:
     static constexpr int GridLineWidth = 1;
 
     explicit TDrawGrid(QWidget* parent = nullptr);
-    ~TDrawGrid() override;
 
     void setColCount(int count);
     int colCount() const { return colCount_; }
@@ -91,20 +88,16 @@ public:
     QPoint cellAt(QPoint client) const;
     // A cell's rectangle in client coordinates.
     QRect cellRect(int col, int row) const;
-    // Runs the draw-cell callback for every cell and repaints, before returning, the region
-    // of the cells whose drawing differs from the one last painted, with whatever their old
-    // or new drawing reaches outside them.
-    void repaintNow();
+    // Repaints the cells given as (column, row), and nothing else, before returning.
+    void repaintCells(const QList<QPoint>& cells);
     // The client area as a paint of every cell would show it now, at the grid's device pixel
-    // ratio, for checking and measuring. What the grid keeps of earlier paints stays as it is.
+    // ratio, for checking and measuring.
     QImage paintToImage();
 
     void setOnDrawCell(DrawCell callback) { onDrawCell_ = std::move(callback); }
     void setOnMouseDown(MouseDown callback) { onMouseDown_ = std::move(callback); }
 
-    // Accessibility: what a screen reader calls a cell, as the owner puts it in words. After
-    // repaintNow() the grid tells assistive technology, while one is active, which cells now
-    // read differently.
+    // Accessibility: what a screen reader calls a cell, as the owner puts it in words.
     void setOnCellName(CellName callback) { onCellName_ = std::move(callback); }
     QString cellName(int col, int row) const {
         return onCellName_ ? onCellName_(col, row) : QString();
@@ -112,15 +105,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    struct Painted;
     // What decides a cell's background and font colour, taken once for a whole paint.
     struct CellLooks {
         GridRect selection;
@@ -128,17 +118,15 @@ private:
         QRgb background, highlight, text, highlightedText;
     };
 
-    // Records every cell anew; returns the region in client coordinates that changed.
-    QRegion recordCells();
     CellLooks cellLooks() const;
-    void recordCell(Canvas& canvas, int col, int row, const CellLooks& looks);
-    // The cells and lines that meet `region`, in client coordinates, from the kept drawings.
-    void paintCells(QPainter& painter, const QRegion& region);
+    // The cells, lines and whatever lies beyond the cells that meet `region`, in client
+    // coordinates.
+    void paintClient(QPainter& painter, const QRegion& region);
     void paintLines(QPainter& painter, const QRect& area);
     void paintEdge(QPainter& painter);
+    void paintCell(int col, int row, const CellLooks& looks);
     QRegion regionOf(const GridRect& cells) const;
-    void forgetPainted();
-    void forgetTexts();
+    QRegion regionOfCells(const QList<QPoint>& cells) const;
     void press(QMouseEvent* event);
     void layoutChanged();
 
@@ -151,5 +139,5 @@ private:
     DrawCell onDrawCell_;
     MouseDown onMouseDown_;
     CellName onCellName_;
-    std::unique_ptr<Painted> painted_;
+    Canvas canvas_;
 };

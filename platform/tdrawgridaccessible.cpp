@@ -16,9 +16,7 @@ QAccessibleInterface* CreateForGrid(const QString& key, QObject* object) {
 
 }  // namespace
 
-TDrawGridAccessible::TDrawGridAccessible(TDrawGrid* grid) : QAccessibleWidget(grid) {
-    toldNames_ = currentNames();
-}
+TDrawGridAccessible::TDrawGridAccessible(TDrawGrid* grid) : QAccessibleWidget(grid) {}
 
 TDrawGridAccessible::~TDrawGridAccessible() {
     dropCells();
@@ -28,13 +26,24 @@ void TDrawGridAccessible::install() {
     QAccessible::installFactory(CreateForGrid);
 }
 
-void TDrawGridAccessible::announceChanges(TDrawGrid& grid) {
-    if (!QAccessible::isActive()) {
+void TDrawGridAccessible::cellsChanged(TDrawGrid& grid, const QList<QPoint>& cells) {
+    if (!QAccessible::isActive() || cells.isEmpty()) {
         return;
     }
-    if (auto* table =
-            dynamic_cast<TDrawGridAccessible*>(QAccessible::queryAccessibleInterface(&grid))) {
-        table->sendChanges();
+    auto* table = dynamic_cast<TDrawGridAccessible*>(QAccessible::queryAccessibleInterface(&grid));
+    if (table == nullptr) {
+        return;
+    }
+    if (!table->cellIds_.empty() && table->layoutStale()) {
+        // Other cells altogether: the reader learns the table anew.
+        QAccessibleTableModelChangeEvent reset(&grid, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&reset);
+        return;
+    }
+    for (const QPoint& cell : cells) {
+        QAccessibleEvent changed(table, QAccessible::NameChanged);
+        changed.setChild(cell.y() * table->columnCount() + cell.x());
+        QAccessible::updateAccessibility(&changed);
     }
 }
 
@@ -123,38 +132,6 @@ QAccessibleInterface* TDrawGridAccessible::childAt(int x, int y) const {
         }
     }
     return nullptr;
-}
-
-std::vector<QString> TDrawGridAccessible::currentNames() const {
-    std::vector<QString> names;
-    names.reserve(static_cast<std::size_t>(childCount()));
-    for (int row = 0; row < rowCount(); ++row) {
-        for (int col = 0; col < columnCount(); ++col) {
-            names.push_back(grid()->cellName(col, row));
-        }
-    }
-    return names;
-}
-
-void TDrawGridAccessible::sendChanges() {
-    std::vector<QString> names = currentNames();
-    if (names.size() != toldNames_.size()) {
-        // Other cells altogether: the reader learns the table anew.
-        toldNames_ = std::move(names);
-        QAccessibleTableModelChangeEvent reset(grid(),
-                                               QAccessibleTableModelChangeEvent::ModelReset);
-        QAccessible::updateAccessibility(&reset);
-        return;
-    }
-    for (std::size_t index = 0; index < names.size(); ++index) {
-        if (names[index] == toldNames_[index]) {
-            continue;
-        }
-        toldNames_[index] = std::move(names[index]);
-        QAccessibleEvent changed(const_cast<TDrawGridAccessible*>(this), QAccessible::NameChanged);
-        changed.setChild(static_cast<int>(index));
-        QAccessible::updateAccessibility(&changed);
-    }
 }
 
 TDrawGridCellAccessible::TDrawGridCellAccessible(TDrawGrid* grid, int col, int row)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QList>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <vector>
@@ -20,9 +22,9 @@ public:
 
     // Makes every TDrawGrid answer with this interface; installing it again changes nothing.
     static void install();
-    // Tells assistive technology which cells read differently since it was last told, so that
-    // a reader's cached names follow the board. Costs nothing while none is active.
-    static void announceChanges(TDrawGrid& grid);
+    // Tells assistive technology that the cells given as (column, row) read differently now, so
+    // that a reader's cached names follow the board. Costs nothing while none is active.
+    static void cellsChanged(TDrawGrid& grid, const QList<QPoint>& cells);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::Role role() const override { return QAccessible::Table; }
@@ -59,12 +61,8 @@ private:
     // The cell interfaces live as long as the grid keeps its size; a new size makes new ones.
     bool layoutStale() const;
     void dropCells() const;
-    std::vector<QString> currentNames() const;
-    void sendChanges();
 
     mutable std::vector<QAccessible::Id> cellIds_;
-    // The names assistive technology was last told of, in the order of the children.
-    std::vector<QString> toldNames_;
 };
 
 // One cell of a draw grid. It has no object of its own: the grid and its place identify it.

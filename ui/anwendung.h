@@ -18,5 +18,5 @@ struct TAnwendung {
 // before the application exists, so that no other style is built first;
 // names the window's class after the program file and joins the window to its desktop entry;
 // loads the faces the game draws with and makes the window's its default; captions the error
-// guard's message box.
+// guard's message box; makes the board and the status bar answer a screen reader.
 TAnwendung AnwendungStarten(int& argc, char** argv);

@@ -7,6 +7,7 @@
 #include "errorguard.h"
 #include "fensterlage.h"
 #include "statusleiste.h"
+#include "tdrawgridaccessible.h"
 #include "ui_minen.h"
 
 using errorguard::guarded;
@@ -116,6 +117,7 @@ void TGrundwart::StartClick() {
     guarded([this] {
         Spiel.NeuesSpiel(*zufall_);
         ui_->LabelInfo->setText(startText_);
+        gezeigt_.clear();
         BrettZeigen();
         ui_->MFeld->setEnabled(true);
         MinenTextSchreiben();
@@ -133,7 +135,23 @@ void TGrundwart::ZeitTextSchreiben() {
 }
 
 void TGrundwart::BrettZeigen() {
-    ui_->MFeld->repaintNow();
+    const int spalten = Spiel.MaxSpalte + 1;
+    const auto zellen = static_cast<std::size_t>(spalten * (Spiel.MaxZeile + 1));
+    const bool alle = gezeigt_.size() != zellen;
+    gezeigt_.resize(zellen);
+    QList<QPoint> geaendert;
+    for (int zeile = 0; zeile <= Spiel.MaxZeile; ++zeile) {
+        for (int spalte = 0; spalte < spalten; ++spalte) {
+            const TAnsicht ansicht = ZellAnsicht(Spiel.Zelle(spalte, zeile));
+            TAnsicht& vorher = gezeigt_[static_cast<std::size_t>(zeile * spalten + spalte)];
+            if (alle || ansicht != vorher) {
+                vorher = ansicht;
+                geaendert.append({spalte, zeile});
+            }
+        }
+    }
+    ui_->MFeld->repaintCells(geaendert);
+    TDrawGridAccessible::cellsChanged(*ui_->MFeld, geaendert);
 }
 
 void TGrundwart::AuswahlLoeschen() {

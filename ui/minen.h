@@ -3,8 +3,10 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
+#include <vector>
 
 #include "tspiel.h"
+#include "zellansicht.h"
 
 class Canvas;
 class CaptionSizer;
@@ -45,7 +47,8 @@ protected:
     QString MFeldZellName(int ACol, int ARow) const;
     void UhrTimer();
     void AuswahlLoeschen();
-    // Shows the board as the game state has it now.
+    // Shows the board as the game state has it now: repaints the cells that look different
+    // from when it last showed them, then tells a screen reader of them.
     void BrettZeigen();
 
     void resizeEvent(QResizeEvent* event) override;
@@ -69,6 +72,9 @@ private:
     std::unique_ptr<Ui::Grundwart> ui_;
     std::unique_ptr<RandomSource> zufall_;
     TBilder bilder_;
+    // What each cell showed when the board was last shown, in reading order; empty for a new
+    // game, which has shown nothing yet.
+    std::vector<TAnsicht> gezeigt_;
     QString startText_;
     // The counters size themselves to their captions.
     std::unique_ptr<CaptionSizer> minenText_;

@@ -1,25 +1,27 @@
 #include "minen.h"
+#include "zellansicht.h"
 
 namespace {
 
-// What a player sees on a cell, in words, decided as the cell's drawing is.
-QString Ansicht(const TZelle& zelle) {
-    if (!zelle.Offen) {
-        return zelle.Markiert ? QStringLiteral("Fahne") : QStringLiteral("verdeckt");
-    }
-    switch (zelle.Wert) {
-        case WertCode::Leer:
-        case WertCode::Kaskade:
+// What a cell shows, as a player would say it.
+QString InWorten(TAnsicht ansicht) {
+    switch (ansicht) {
+        case TAnsicht::Verdeckt:
+            return QStringLiteral("verdeckt");
+        case TAnsicht::Fahne:
+            return QStringLiteral("Fahne");
+        case TAnsicht::Leer:
+        case TAnsicht::Kaskade:
             return QStringLiteral("leer");
-        case WertCode::Mine:
+        case TAnsicht::Mine:
             return QStringLiteral("Mine");
-        case WertCode::Bumms:
+        case TAnsicht::Bumms:
             return QStringLiteral("explodierte Mine");
-        case WertCode::Irrtum:
+        case TAnsicht::Irrtum:
             return QStringLiteral("falsche Fahne");
         default:
             // The 6 is aqua on aqua and hard to make out; a reader hears it all the same.
-            return QString::number(zelle.Wert);
+            return QString::number(Ziffer(ansicht));
     }
 }
 
@@ -31,5 +33,5 @@ QString TGrundwart::MFeldZellName(int ACol, int ARow) const {
     return QStringLiteral("Zeile %1, Spalte %2: %3")
         .arg(ARow + 1)
         .arg(ACol + 1)
-        .arg(Ansicht(Spiel.Zelle(ACol, ARow)));
+        .arg(InWorten(ZellAnsicht(Spiel.Zelle(ACol, ARow))));
 }

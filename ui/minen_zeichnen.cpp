@@ -4,6 +4,7 @@
 #include "errorguard.h"
 #include "minen.h"
 #include "ui_minen.h"
+#include "zellansicht.h"
 
 namespace {
 
@@ -37,30 +38,32 @@ constexpr int ZifferOben = 6;
 void TGrundwart::MFeldDrawCell(int ACol, int ARow, const QRect& Rect, Canvas& canvas) {
     errorguard::guarded([&] {
         AuswahlLoeschen();
-        const TZelle& zelle = Spiel.Zelle(ACol, ARow);
-        if (!zelle.Offen) {
-            canvas.draw(Rect.left(), Rect.top(), zelle.Markiert ? bilder_.Fahne : bilder_.Leer);
-            return;
-        }
-        switch (zelle.Wert) {
-            case WertCode::Leer:
+        const TAnsicht ansicht = ZellAnsicht(Spiel.Zelle(ACol, ARow));
+        switch (ansicht) {
+            case TAnsicht::Verdeckt:
+                canvas.draw(Rect.left(), Rect.top(), bilder_.Leer);
+                break;
+            case TAnsicht::Fahne:
+                canvas.draw(Rect.left(), Rect.top(), bilder_.Fahne);
+                break;
+            case TAnsicht::Leer:
                 canvas.setBrushColor(Silber);
                 canvas.fillRect(Rect);
                 break;
-            case WertCode::Mine:
+            case TAnsicht::Kaskade:
+                // keeps the grid's aqua
+                break;
+            case TAnsicht::Mine:
                 canvas.draw(Rect.left(), Rect.top(), bilder_.Mine);
                 break;
-            case WertCode::Bumms:
+            case TAnsicht::Bumms:
                 canvas.draw(Rect.left(), Rect.top(), bilder_.Bumms);
                 break;
-            case WertCode::Irrtum:
+            case TAnsicht::Irrtum:
                 canvas.draw(Rect.left(), Rect.top(), bilder_.Irrtum);
                 break;
             default:
-                // -1, opened by the cascade, keeps the grid's aqua.
-                if (zelle.Wert >= 1 && zelle.Wert <= WertCode::MaxNachbarn) {
-                    ZifferZeichnen(canvas, Rect, zelle.Wert);
-                }
+                ZifferZeichnen(canvas, Rect, Ziffer(ansicht));
         }
     });
 }

@@ -176,6 +176,9 @@ QAccessibleInterface* FensterZugang(const QString& klasse, QObject* objekt) {
 TStatusleiste::TStatusleiste(QWidget& fenster, QString name, TTeile teile)
     : QObject(&fenster), name_(std::move(name)), teile_(std::move(teile)) {
     setObjectName(QStringLiteral("Statusleiste"));
+}
+
+void TStatusleiste::ZugangEinrichten() {
     QAccessible::installFactory(FensterZugang);
 }
 

@@ -26,8 +26,13 @@ public:
         QString Meldung;       // the label that states how the game stands, one of Anzeigen
     };
 
-    // Lives as a child of the window; makes the window's accessible tree take its shape.
+    // Lives as a child of the window; the window's accessible tree takes its shape once
+    // ZugangEinrichten() has run.
     TStatusleiste(QWidget& fenster, QString name, TTeile teile);
+
+    // Makes the window, its client area, the bar and its labels answer a screen reader as
+    // described above; installing it again changes nothing.
+    static void ZugangEinrichten();
 
     // Speaks the status line now, as a notification: the end of a game. Nothing happens while
     // no assistive technology is active.

@@ -26,6 +26,16 @@ void WieDasBrett(TDrawGrid& gitter, int spalten, int zeilen) {
     gitter.resize(gitter.sizeHint());
 }
 
+QList<QPoint> AlleZellen(const TDrawGrid& gitter) {
+    QList<QPoint> zellen;
+    for (int zeile = 0; zeile < gitter.rowCount(); ++zeile) {
+        for (int spalte = 0; spalte < gitter.colCount(); ++spalte) {
+            zellen.append({spalte, zeile});
+        }
+    }
+    return zellen;
+}
+
 // The window's backing store as Qt flushes it to the screen: a grab of a scaled offscreen
 // window holds only as many device pixels as the window has logical ones.
 QImage Bildschirm(QWidget& fenster) {

@@ -18,6 +18,9 @@ using Zeichnung = std::function<void(Canvas& canvas, const QRect& rect)>;
 // the classic navy highlight and never the focus.
 void WieDasBrett(TDrawGrid& gitter, int spalten, int zeilen);
 
+// Every cell of a grid, as repaintCells() takes them.
+QList<QPoint> AlleZellen(const TDrawGrid& gitter);
+
 // What the screen shows of a shown top-level widget, in device pixels, as RGB32.
 QImage Bildschirm(QWidget& fenster);
 // The same after Qt has painted the whole window and each widget in it anew: a window's own

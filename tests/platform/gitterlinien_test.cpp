@@ -46,7 +46,7 @@ TEST(Gitterlinien, BleibenNebenZiffernUndBildernSilbern) {
 
     for (runde = 0; runde < 4; ++runde) {
         SCOPED_TRACE(::testing::Message() << "Runde " << runde);
-        brett.repaintNow();
+        brett.repaintCells(AlleZellen(brett));
         Abarbeiten();
         const QImage bild = Bildschirm(brett);
         ASSERT_EQ(bild.size(), linienBild.size());

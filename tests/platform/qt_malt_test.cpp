@@ -38,8 +38,8 @@ protected:
 // Qt paints on its own where something changed on the screen: a resize, a part of a cell
 // exposed, a widget over the board taken away. Each of these paints the region Qt asks for,
 // and the screen ends as a paint of everything shows it, also where cells changed meanwhile
-// without a repaint of their own. Only showing the cover paints nothing of the board, so the
-// cells keep still then.
+// and were repainted while the cover hid them. Only showing the cover paints nothing of the
+// board, so the cells keep still then.
 TEST_F(UnterDemDeckel, QtsEigeneMalvorgaengeZeigenWasEinGanzesBildZeigt) {
     const QRect zelle = gitter.cellRect(1, 1).translated(gitter.contentsRect().topLeft());
     struct Schritt {
@@ -58,7 +58,7 @@ TEST_F(UnterDemDeckel, QtsEigeneMalvorgaengeZeigenWasEinGanzesBildZeigt) {
         {"Streifen über Zellen und Linien",
          [&] { gitter.repaint(QRect(0, zelle.top() + 10, gitter.width(), 4)); }},
         {"Deckel gezeigt", [&] { deckel.show(); }, false},
-        {"unter dem Deckel gemalt", [&] { gitter.repaintNow(); }},
+        {"unter dem Deckel gemalt", [] {}},
         {"Deckel weg", [&] { deckel.hide(); }},
         {"Deckel und weg",
          [&] {
@@ -70,7 +70,11 @@ TEST_F(UnterDemDeckel, QtsEigeneMalvorgaengeZeigenWasEinGanzesBildZeigt) {
     };
     for (const Schritt& s : schritte) {
         SCOPED_TRACE(s.name);
-        runde += s.zellenAendern ? 1 : 0;
+        // The cells change as an owner changes them: it says which.
+        if (s.zellenAendern) {
+            ++runde;
+            gitter.repaintCells(AlleZellen(gitter));
+        }
         s.tun();
         Abarbeiten();
         const QImage gezeigt = Bildschirm(fenster);

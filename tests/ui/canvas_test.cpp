@@ -99,7 +99,7 @@ TEST(Leinwand, AusgelasseneOderVereinteHintergrundfuellungAendertKeinPixel) {
         gitter.setFont(schrift);
         gitter.resize(gitter.sizeHint());
         // Only the middle cell draws; it is painted twice, so that the second paint meets kept
-        // texts. What it spills stays on the grid line after it, and the next cell covers the rest.
+        // texts. What would reach beyond the cell is cut at its edge.
         gitter.setOnDrawCell([&](Canvas& c, int spalte, int, const QRect& r, CellState) {
             if (spalte == 1) {
                 f.leinwand(c, r);
@@ -112,9 +112,9 @@ TEST(Leinwand, AusgelasseneOderVereinteHintergrundfuellungAendertKeinPixel) {
         const QRect zelle = gitter.cellRect(1, 0);
         {
             QPainter maler(&soll);
+            maler.setClipRect(zelle);
             maler.fillRect(zelle, grund);
             f.schritte(maler, zelle);
-            maler.fillRect(gitter.cellRect(2, 0), grund);
         }
         EXPECT_EQ(bild, soll);
     }
@@ -124,10 +124,9 @@ TEST(Leinwand, AusgelasseneOderVereinteHintergrundfuellungAendertKeinPixel) {
 
 namespace {
 
-// A repaint writes only the region of cells whose drawing changed. A drawing that reaches
-// outside its cell, now or before, widens that region by what it reaches, and every cell that
-// meets it is painted again in order, so the screen ends as a whole paint would leave it.
-TEST(Gitter, WasUeberDieZelleReichtWirdGanzNeuGemalt) {
+// A repaint of a cell writes that cell only. A drawing that would reach outside it, now or
+// before, is cut at its edge, so the screen ends as a whole paint would leave it.
+TEST(Gitter, WasUeberDieZelleReichtWirdAbgeschnitten) {
     TDrawGrid gitter;
     gitter.setColCount(3);
     gitter.setRowCount(1);
@@ -155,7 +154,7 @@ TEST(Gitter, WasUeberDieZelleReichtWirdGanzNeuGemalt) {
         SCOPED_TRACE(f.text);
         text = QString::fromLatin1(f.text);
         links = f.links;
-        gitter.repaintNow();
+        gitter.repaintCells({QPoint(1, 0)});
         QCoreApplication::processEvents();
         EXPECT_EQ(AufDemBildschirm(gitter, gitter.contentsRect()), gitter.paintToImage());
     }
