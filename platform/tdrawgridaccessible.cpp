@@ -1,6 +1,7 @@
 #include "tdrawgridaccessible.h"
 
 #include <QAccessibleEvent>
+#include <utility>
 
 #include "screenextents.h"
 #include "tdrawgrid.h"
@@ -16,9 +17,7 @@ QAccessibleInterface* CreateForGrid(const QString& key, QObject* object) {
 
 }  // namespace
 
-TDrawGridAccessible::TDrawGridAccessible(TDrawGrid* grid) : QAccessibleWidget(grid) {
-    toldNames_ = currentNames();
-}
+TDrawGridAccessible::TDrawGridAccessible(TDrawGrid* grid) : QAccessibleWidget(grid) {}
 
 TDrawGridAccessible::~TDrawGridAccessible() {
     dropCells();
@@ -72,6 +71,10 @@ void TDrawGridAccessible::dropCells() const {
         }
     }
     cellIds_.clear();
+    for (const QAccessible::Id id : retiredIds_) {
+        QAccessible::deleteAccessibleInterface(id);
+    }
+    retiredIds_.clear();
 }
 
 QAccessibleInterface* TDrawGridAccessible::child(int index) const {
@@ -79,8 +82,7 @@ QAccessibleInterface* TDrawGridAccessible::child(int index) const {
         return nullptr;
     }
     if (layoutStale()) {
-        dropCells();
-        cellIds_.assign(static_cast<std::size_t>(childCount()), 0);
+        makeCells();
     }
     // Assistive technology addresses a cell by its id: the same cell keeps the same one.
     QAccessible::Id& id = cellIds_[static_cast<std::size_t>(index)];
@@ -125,6 +127,33 @@ QAccessibleInterface* TDrawGridAccessible::childAt(int x, int y) const {
     return nullptr;
 }
 
+// The first cell assistive technology asks for at a size is where it starts to know the
+// cells' names; the table was made, and may have been read, at any size before.
+void TDrawGridAccessible::makeCells() const {
+    dropCells();
+    cellIds_.assign(static_cast<std::size_t>(childCount()), 0);
+    toldNames_ = currentNames();
+}
+
+// A reader that has a cell's object keeps its name with it and speaks no focus on an object it
+// already has; a cell that reads differently is given a new one. The old one still answers for
+// a while: a reader asks it for its name only when it gets round to the event that names it.
+// One move changes no more cells than there are, so the objects of the last one stay.
+void TDrawGridAccessible::renewCell(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= cellIds_.size()) {
+        return;
+    }
+    QAccessible::Id& id = cellIds_[static_cast<std::size_t>(index)];
+    if (id == 0) {
+        return;
+    }
+    retiredIds_.push_back(std::exchange(id, 0));
+    while (retiredIds_.size() > static_cast<std::size_t>(childCount())) {
+        QAccessible::deleteAccessibleInterface(retiredIds_.front());
+        retiredIds_.pop_front();
+    }
+}
+
 std::vector<QString> TDrawGridAccessible::currentNames() const {
     std::vector<QString> names;
     names.reserve(static_cast<std::size_t>(childCount()));
@@ -137,15 +166,19 @@ std::vector<QString> TDrawGridAccessible::currentNames() const {
 }
 
 void TDrawGridAccessible::sendChanges() {
-    std::vector<QString> names = currentNames();
-    if (names.size() != toldNames_.size()) {
-        // Other cells altogether: the reader learns the table anew.
-        toldNames_ = std::move(names);
-        QAccessibleTableModelChangeEvent reset(grid(),
-                                               QAccessibleTableModelChangeEvent::ModelReset);
-        QAccessible::updateAccessibility(&reset);
+    if (layoutStale()) {
+        // A reader that holds cells of another size learns the table anew; one that holds none
+        // reads every name as it is when it first asks.
+        const bool held = !cellIds_.empty();
+        makeCells();
+        if (held) {
+            QAccessibleTableModelChangeEvent reset(grid(),
+                                                   QAccessibleTableModelChangeEvent::ModelReset);
+            QAccessible::updateAccessibility(&reset);
+        }
         return;
     }
+    std::vector<QString> names = currentNames();
     for (std::size_t index = 0; index < names.size(); ++index) {
         if (names[index] == toldNames_[index]) {
             continue;
@@ -154,6 +187,7 @@ void TDrawGridAccessible::sendChanges() {
         QAccessibleEvent changed(const_cast<TDrawGridAccessible*>(this), QAccessible::NameChanged);
         changed.setChild(static_cast<int>(index));
         QAccessible::updateAccessibility(&changed);
+        renewCell(static_cast<int>(index));  // moves into cellsChanged on merge
     }
 }
 
@@ -193,6 +227,10 @@ QAccessible::State TDrawGridCellAccessible::state() const {
     if (!isValid() || !grid_->isVisible()) {
         state.invisible = true;
     }
+    // Never focused: a reader handling a mouse press adopts a focused cell under the pointer
+    // and then ignores the focus report that names the press's outcome. The report alone
+    // makes a cell the reader's.
+    state.focusable = true;
     return state;
 }
 

@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <QString>
+#include <deque>
 #include <vector>
 
 class TDrawGrid;
@@ -56,15 +57,20 @@ public:
 
 private:
     TDrawGrid* grid() const;
-    // The cell interfaces live as long as the grid keeps its size; a new size makes new ones.
+    // The cell interfaces live as long as the grid keeps its size and a cell its name; a new
+    // size makes new ones for all, a new name for the cell.
     bool layoutStale() const;
+    void makeCells() const;
     void dropCells() const;
+    void renewCell(int index);
     std::vector<QString> currentNames() const;
     void sendChanges();
 
     mutable std::vector<QAccessible::Id> cellIds_;
+    // Objects of cells that read differently since, oldest first.
+    mutable std::deque<QAccessible::Id> retiredIds_;
     // The names assistive technology was last told of, in the order of the children.
-    std::vector<QString> toldNames_;
+    mutable std::vector<QString> toldNames_;
 };
 
 // One cell of a draw grid. It has no object of its own: the grid and its place identify it.

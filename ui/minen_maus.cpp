@@ -57,9 +57,11 @@ void TGrundwart::VerlustAnzeigen() {
     statusleiste_->Melden();
 }
 
-// The finished board stays on view but takes no more presses until a new game.
+// The finished board stays on view but takes no more presses until a new game. The pressed
+// cell is spoken before the board loses the focus with its last press.
 void TGrundwart::BrettBeenden() {
     BrettZeigen();
+    ui_->MFeld->reportCurrentCell();
     ui_->MFeld->setEnabled(false);
 }
 

@@ -29,9 +29,12 @@ public:
     // Lives as a child of the window; makes the window's accessible tree take its shape.
     TStatusleiste(QWidget& fenster, QString name, TTeile teile);
 
-    // Speaks the status line now, as a notification: the end of a game. Nothing happens while
-    // no assistive technology is active.
-    void Melden() const;
+    // Speaks the status line now, as a notification: the end of a game, or a new one. The
+    // occasion, if given ("Neues Spiel"), goes before the line, and a reader reads the line
+    // with it until the line changes. Nothing happens while no assistive technology is active.
+    void Melden(const QString& anlass = {});
+    // The status line as a reader reads it.
+    QString Gesprochen(const QLabel& meldung) const;
 
     // The status bar of the window a widget belongs to, if that window has one.
     static TStatusleiste* Von(const QWidget& komponente);
@@ -45,4 +48,6 @@ public:
 private:
     QString name_;
     TTeile teile_;
+    QString anlass_;
+    QString anlassZeile_;  // the status line the occasion was spoken with
 };
