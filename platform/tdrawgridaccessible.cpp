@@ -113,18 +113,15 @@ QRect TDrawGridAccessible::rect() const {
     return screenExtents(*grid(), grid()->rect());
 }
 
-// In screen pixels, as rect() gives them.
+// In screen pixels, as rect() gives them: the cell a press at that point would hit, so a grid
+// line belongs to the cell left of it or above it.
 QAccessibleInterface* TDrawGridAccessible::childAt(int x, int y) const {
-    const QPoint client = grid()->contentsRect().topLeft();
-    for (int row = 0; row < rowCount(); ++row) {
-        for (int col = 0; col < columnCount(); ++col) {
-            if (screenExtents(*grid(), grid()->cellRect(col, row).translated(client))
-                    .contains(x, y)) {
-                return cellAt(row, col);
-            }
-        }
+    const QPoint at = widgetPixelAt(*grid(), {x, y});
+    if (!grid()->contentsRect().contains(at)) {
+        return nullptr;
     }
-    return nullptr;
+    const QPoint cell = grid()->cellAt(at - grid()->contentsRect().topLeft());
+    return cell.x() < 0 ? nullptr : cellAt(cell.y(), cell.x());
 }
 
 // The first cell assistive technology asks for at a size is where it starts to know the
