@@ -155,6 +155,29 @@ TEST_F(Zugaenglichkeit, ZellenHeissenWieSieAussehen) {
     EXPECT_EQ(ziel->text(QAccessible::Name), QStringLiteral("Zeile 10, Spalte 4: Fahne"));
 }
 
+// Tab reaches the board and the keys walk the reader's cell, but no key changes the game or a
+// pixel of the board: opening and flagging stay with the mouse.
+TEST_F(Zugaenglichkeit, TastenAendernNichtsAmSpiel) {
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    feld.clearFocus();
+    QTest::keyClick(&w, Qt::Key_Tab);
+    ASSERT_TRUE(feld.hasFocus());
+
+    Druecken(Qt::RightButton, 3, 4);
+    const FensterStand stand = Stand();
+    const QImage bild = Gemalt();
+    const Qt::Key tasten[] = {Qt::Key_Right,    Qt::Key_Down,   Qt::Key_Space, Qt::Key_Return,
+                              Qt::Key_Enter,    Qt::Key_Delete, Qt::Key_F,     Qt::Key_End,
+                              Qt::Key_PageDown, Qt::Key_Minus};
+    for (const Qt::Key taste : tasten) {
+        QTest::keyClick(&feld, taste);
+        EXPECT_EQ(Stand(), stand) << QKeySequence(taste).toString().toStdString();
+    }
+    EXPECT_EQ(feld.currentCell(), QPoint(Seite - 1, Seite - 1));
+    EXPECT_EQ(Gemalt(), bild);
+}
+
 // Without a screen reader the board says nothing: no cell event, no notification, so a move
 // costs what it cost before. (What a listening reader hears is checked over the AT-SPI bus:
 // Qt's offscreen platform has no accessibility to make active.)
