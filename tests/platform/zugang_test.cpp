@@ -243,21 +243,30 @@ TEST_F(Zugang, ErsterZugNachDemStartWirdGemeldet) {
     EXPECT_EQ(Gehoert(), erwartet);
 }
 
-// A new size makes new cell objects, and the reader learns the table anew.
+// A new size makes new cell objects, each at its own place, and the reader learns the table
+// anew: an object kept from the old size would stand at another index now.
 TEST_F(Zugang, NeueGroesseNeueZellen) {
-    QAccessibleInterface* alt = Zelle(0, 1);
-    const QAccessible::Id altId = QAccessible::uniqueId(alt);
+    std::set<QAccessible::Id> alt;
+    for (int index = 0; index < tabelle->childCount(); ++index) {
+        alt.insert(QAccessible::uniqueId(tabelle->child(index)));
+    }
     Hoeren();
     gitter.setColCount(Spalten + 1);
     Zeigen();
     ASSERT_FALSE(Gehoert().empty());
     EXPECT_EQ(Gehoert().back().first, QAccessible::TableModelChanged);
-    QAccessibleInterface* neu = Zelle(0, 1);
-    ASSERT_NE(neu, nullptr);
-    EXPECT_NE(QAccessible::uniqueId(neu), altId);
-    EXPECT_EQ(neu->tableCellInterface()->rowIndex(), 1);
-    EXPECT_EQ(tabelle->indexOfChild(neu), Spalten + 1);
-    EXPECT_NE(Zelle(Spalten, 0), nullptr);
+    ASSERT_EQ(tabelle->childCount(), (Spalten + 1) * Zeilen);
+    for (int zeile = 0; zeile < Zeilen; ++zeile) {
+        for (int spalte = 0; spalte <= Spalten; ++spalte) {
+            SCOPED_TRACE(testing::Message() << "Spalte " << spalte << ", Zeile " << zeile);
+            QAccessibleInterface* zelle = Zelle(spalte, zeile);
+            ASSERT_NE(zelle, nullptr);
+            EXPECT_EQ(alt.count(QAccessible::uniqueId(zelle)), 0U) << "altes Objekt";
+            EXPECT_EQ(zelle->tableCellInterface()->rowIndex(), zeile);
+            EXPECT_EQ(zelle->tableCellInterface()->columnIndex(), spalte);
+            EXPECT_EQ(tabelle->indexOfChild(zelle), zeile * (Spalten + 1) + spalte);
+        }
+    }
 }
 
 // A press makes the pressed cell the reader's focus, with any button, after the press's own
