@@ -134,8 +134,10 @@ void TDrawGridAccessible::makeCells() const {
 
 // A reader that has a cell's object keeps its name with it and speaks no focus on an object it
 // already has; a cell that reads differently is given a new one. The old one still answers for
-// a while: a reader asks it for its name only when it gets round to the event that names it.
-// One move changes no more cells than there are, so the objects of the last one stay.
+// a while, since a reader asks it for its name only when it gets round to the event that names
+// it, but it is off the board: a reader takes an object of the same role, name and extents for
+// the one it has. One move changes no more cells than there are, so the objects of the last one
+// stay.
 void TDrawGridAccessible::renewCell(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= cellIds_.size()) {
         return;
@@ -144,6 +146,7 @@ void TDrawGridAccessible::renewCell(int index) {
     if (id == 0) {
         return;
     }
+    static_cast<TDrawGridCellAccessible*>(QAccessible::accessibleInterface(id))->retire();
     retiredIds_.push_back(std::exchange(id, 0));
     while (retiredIds_.size() > static_cast<std::size_t>(childCount())) {
         QAccessible::deleteAccessibleInterface(retiredIds_.front());
@@ -191,6 +194,10 @@ void TDrawGridAccessible::sendChanges() {
 TDrawGridCellAccessible::TDrawGridCellAccessible(TDrawGrid* grid, int col, int row)
     : grid_(grid), col_(col), row_(row) {}
 
+bool TDrawGridCellAccessible::onBoard() const {
+    return isValid() && !retired_;
+}
+
 bool TDrawGridCellAccessible::isValid() const {
     return !grid_.isNull() && col_ < grid_->colCount() && row_ < grid_->rowCount();
 }
@@ -212,7 +219,7 @@ QString TDrawGridCellAccessible::text(QAccessible::Text type) const {
 
 // Where the cell lies on the screen: a reader clicks at its centre.
 QRect TDrawGridCellAccessible::rect() const {
-    if (!isValid()) {
+    if (!onBoard()) {
         return {};
     }
     return screenExtents(*grid_,
@@ -221,7 +228,7 @@ QRect TDrawGridCellAccessible::rect() const {
 
 QAccessible::State TDrawGridCellAccessible::state() const {
     QAccessible::State state;
-    if (!isValid() || !grid_->isVisible()) {
+    if (!onBoard() || !grid_->isVisible()) {
         state.invisible = true;
     }
     // Never focused: a reader handling a mouse press adopts a focused cell under the pointer

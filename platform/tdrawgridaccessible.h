@@ -102,8 +102,14 @@ public:
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return parent(); }
 
+    // A new object stands for the cell from now on: this one reads on, but is off the board.
+    void retire() { retired_ = true; }
+
 private:
+    bool onBoard() const;
+
     QPointer<TDrawGrid> grid_;
     int col_;
     int row_;
+    bool retired_ = false;
 };

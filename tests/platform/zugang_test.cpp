@@ -216,6 +216,10 @@ TEST_F(Zugang, NurGeaenderteZellenWerdenGemeldet) {
     EXPECT_NE(Zelle(2, 2), vorher);
     EXPECT_EQ(Zelle(2, 2)->text(QAccessible::Name), QStringLiteral("2,2 Fahne"));
     EXPECT_EQ(vorher->text(QAccessible::Name), QStringLiteral("2,2 Fahne"));
+    // Off the board, or a reader would take the new object for the old one.
+    EXPECT_TRUE(vorher->rect().isEmpty());
+    EXPECT_TRUE(vorher->state().invisible);
+    EXPECT_FALSE(Zelle(2, 2)->rect().isEmpty());
     EXPECT_EQ(Zelle(0, 0), bleibt);
 
     Gehoert().clear();
