@@ -41,9 +41,12 @@ TDrawGrid* TDrawGridAccessible::grid() const {
     return static_cast<TDrawGrid*>(widget());
 }
 
+// The table's rows and columns stay with this class and its cells, not on the bus: a reader
+// that finds a table there reads the whole row when the focus enters another one, where the
+// player wants to hear the one cell reached. The cells keep their row and column.
 void* TDrawGridAccessible::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::TableInterface) {
-        return static_cast<QAccessibleTableInterface*>(this);
+        return nullptr;
     }
     return QAccessibleWidget::interface_cast(type);
 }

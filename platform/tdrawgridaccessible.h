@@ -11,7 +11,8 @@ class TDrawGrid;
 // What assistive technology sees of a draw grid: a table of its cells, each named by the
 // grid's owner and placed at its rectangle on the screen, so a screen reader can read a cell
 // and click at its centre. A table, not a frame: a frame is what a screen reader takes for a
-// top-level window.
+// top-level window. Its table interface answers in the program only (see interface_cast()):
+// each cell tells its row and column, and the owner's description gives the size.
 class TDrawGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit TDrawGridAccessible(TDrawGrid* grid);

@@ -90,9 +90,14 @@ class Ereignisse:
         self.liste.clear()
 
 
+def zelle(tabelle, zeile, spalte):
+    """A cell by its place: the bus shows the table's cells in reading order, named by their
+    place, but not the table's rows, so that a reader speaks one cell, not a row."""
+    return tabelle.getChildAtIndex(zeile * SEITE + spalte)
+
+
 def zellnamen(tabelle):
-    t = tabelle.queryTable()
-    return [[t.getAccessibleAt(z, s).name for s in range(SEITE)] for z in range(SEITE)]
+    return [[zelle(tabelle, z, s).name for s in range(SEITE)] for z in range(SEITE)]
 
 
 def name(zeile, spalte, ansicht):
@@ -100,8 +105,7 @@ def name(zeile, spalte, ansicht):
 
 
 def klicken(tabelle, spalte, zeile, taste):
-    zelle = tabelle.queryTable().getAccessibleAt(zeile, spalte)
-    e = zelle.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    e = zelle(tabelle, zeile, spalte).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     pyatspi.Registry.generateMouseEvent(e.x + e.width // 2, e.y + e.height // 2, taste)
 
 
@@ -115,9 +119,9 @@ def zug(tabelle, ereignisse, spalte, zeile, taste, erwartet):
     ereignisse.vergessen()
     klicken(tabelle, spalte, zeile, taste)
     pruefen(
-        warten(lambda: tabelle.queryTable().getAccessibleAt(zeile, spalte).name == erwartet),
+        warten(lambda: zelle(tabelle, zeile, spalte).name == erwartet),
         f"nach dem Klick liest die Zelle sich als "
-        f"{tabelle.queryTable().getAccessibleAt(zeile, spalte).name!r}, nicht {erwartet!r}",
+        f"{zelle(tabelle, zeile, spalte).name!r}, nicht {erwartet!r}",
     )
     pruefen(warten(lambda: erwartet in ereignisse.fokus()),
             f"der Fokus folgt dem Klick nicht: {ereignisse.fokus()}")
@@ -148,9 +152,8 @@ def baum_pruefen(fenster):
     tabellen = [o for o in objekte if o.getRole() == pyatspi.ROLE_TABLE]
     pruefen(len(tabellen) == 1, f"{len(tabellen)} Tabellen statt einer")
     tabelle = tabellen[0]
-    t = tabelle.queryTable()
-    pruefen((t.nRows, t.nColumns, tabelle.childCount) == (SEITE, SEITE, SEITE * SEITE),
-            f"Tabelle {t.nRows} x {t.nColumns} mit {tabelle.childCount} Zellen")
+    pruefen(tabelle.childCount == SEITE * SEITE, f"Tabelle mit {tabelle.childCount} Zellen")
+    pruefen("Table" not in pyatspi.listInterfaces(tabelle), "die Tabelle zeigt ihre Zeilen")
     pruefen(tabelle.name == "Spielfeld", f"die Tabelle heißt {tabelle.name!r}")
 
     rahmen = [o for o in objekte if o.getRole() == pyatspi.ROLE_FRAME]
@@ -167,7 +170,7 @@ def baum_pruefen(fenster):
     teile = [k.name for k in leisten[0]]
     pruefen(teile == ["Minen 40", "Zeit 0 s", "Die Grundwacht beginnt!"],
             f"die Statusleiste zeigt {teile}")
-    print("Baum: eine Tabelle 16 x 16, eine Statusleiste, keine Bilder, alles benannt")
+    print("Baum: eine Tabelle mit 256 Zellen ohne Zeilen, eine Statusleiste, keine Bilder, alles benannt")
     return tabelle, leisten[0]
 
 
@@ -213,7 +216,7 @@ def main():
     minen = [(7, z) for z in range(SEITE)] + [(s, z) for z in range(12, 16) for s in range(10, 16)]
     for spalte, zeile in minen:
         klicken(tabelle, spalte, zeile, pyatspi.MOUSE_B3C)
-        pruefen(warten(lambda: tabelle.queryTable().getAccessibleAt(zeile, spalte).name
+        pruefen(warten(lambda: zelle(tabelle, zeile, spalte).name
                        == name(zeile, spalte, "Fahne")),
                 f"keine Fahne auf ({spalte}, {zeile})")
     pruefen(gemeldet(ereignisse, "Gewonnen! Alle Minen gefunden."),
