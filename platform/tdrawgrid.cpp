@@ -125,7 +125,14 @@ void TDrawGrid::focusInEvent(QFocusEvent*) {
     update(regionOf({selection_.left, selection_.top, selection_.left, selection_.top}));
     // Qt reports the grid itself as focused once this returns; the reader's cell comes after,
     // or the reader would stay on the table.
-    QMetaObject::invokeMethod(this, &TDrawGrid::reportCurrentCell, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus()) {
+                reportCurrentCell();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void TDrawGrid::focusOutEvent(QFocusEvent*) {
@@ -352,7 +359,7 @@ void TDrawGrid::press(QMouseEvent* event) {
         onMouseDown_(button, event->modifiers(), client.x(), client.y());
     }
     // After the callback: the reader is to hear what the press made of the cell.
-    if (cell.x() >= 0) {
+    if (cell.x() >= 0 && hasFocus()) {
         reportCurrentCell();
     }
 }
@@ -402,7 +409,7 @@ QPoint TDrawGrid::cellAfterKey(const QKeyEvent& event) const {
 
 // As item views report their current index: a focus event for the table, naming the child.
 void TDrawGrid::reportCurrentCell() {
-    if (!hasFocus() || currentCell_.x() < 0 || !QAccessible::isActive()) {
+    if (currentCell_.x() < 0 || !QAccessible::isActive()) {
         return;
     }
     QAccessibleEvent focus(this, QAccessible::Focus);

@@ -53,7 +53,8 @@ struct CellState {
 // after, so the reader hears the press's outcome; the arrow keys, Home, End, Page Up and Page
 // Down (Ctrl+Home and Ctrl+End for the corners) move it and report each new cell, and Tab
 // reports it again. Reports go out as the accessible focus, and only while the grid has the
-// keyboard focus. No key does anything else, and nothing of it is painted.
+// keyboard focus, unless the owner asks for one. No key does anything else, and nothing of it is
+// painted.
 class TDrawGrid : public QFrame {
     Q_OBJECT
     Q_PROPERTY(int colCount READ colCount WRITE setColCount)
@@ -119,7 +120,8 @@ public:
     }
     // The reader's cell as (column, row), (-1, -1) before the first press or key.
     QPoint currentCell() const { return currentCell_; }
-    // Reports the reader's cell as the accessible focus while the grid has the keyboard focus.
+    // Reports the reader's cell as the accessible focus, if there is one. The grid does so
+    // itself while it has the keyboard focus; an owner may, once it has taken it away.
     void reportCurrentCell();
 
 protected:

@@ -57,12 +57,13 @@ void TGrundwart::VerlustAnzeigen() {
     statusleiste_->Melden();
 }
 
-// The finished board stays on view but takes no more presses until a new game. The pressed
-// cell is spoken before the board loses the focus with its last press.
+// The finished board stays on view but takes no more presses until a new game. Disabled, it
+// loses the focus, which Qt reports as the board's; the pressed cell is reported after that, so
+// a reader speaks the cell rather than the board before the end is told.
 void TGrundwart::BrettBeenden() {
     BrettZeigen();
-    ui_->MFeld->reportCurrentCell();
     ui_->MFeld->setEnabled(false);
+    ui_->MFeld->reportCurrentCell();
 }
 
 void TGrundwart::UhrTimer() {

@@ -203,6 +203,9 @@ def main():
     pruefen(namen[0][12] == name(0, 12, "falsche Fahne"), f"die Fahne: {namen[0][12]!r}")
     pruefen(gemeldet(ereignisse, "Leider verloren!"),
             f"kein Hinweis auf das Ende, nur {ereignisse.gezeigt()}")
+    # The board, disabled, loses the focus; the cell comes after, or a reader speaks the board.
+    pruefen(ereignisse.fokus()[-1] == name(5, 7, "explodierte Mine"),
+            f"zuletzt im Fokus: {ereignisse.fokus()[-1]!r}")
     print("Verlust: explodierte Mine, Minen, falsche Fahne; das Ende kommt als Hinweis")
 
     # The test deals the same board again for the new game.
