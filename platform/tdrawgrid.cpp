@@ -1,5 +1,7 @@
 #include "tdrawgrid.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -27,18 +29,27 @@ QPalette ClassicEdge(QPalette palette) {
 TDrawGrid::TDrawGrid(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setPalette(ClassicEdge(palette()));
-    setFocusPolicy(Qt::ClickFocus);
+    // Tab reaches the board, so that a screen reader's user can walk it.
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TDrawGrid::setColCount(int count) {
     colCount_ = std::max(count, 0);
+    forgetCurrentCellOutside();
     layoutChanged();
 }
 
 void TDrawGrid::setRowCount(int count) {
     rowCount_ = std::max(count, 0);
+    forgetCurrentCellOutside();
     layoutChanged();
+}
+
+void TDrawGrid::forgetCurrentCellOutside() {
+    if (currentCell_.x() >= colCount_ || currentCell_.y() >= rowCount_) {
+        currentCell_ = {-1, -1};
+    }
 }
 
 void TDrawGrid::setDefaultColWidth(int width) {
@@ -87,6 +98,16 @@ QRegion TDrawGrid::regionOf(const GridRect& cells) const {
 
 void TDrawGrid::focusInEvent(QFocusEvent*) {
     update(regionOf({selection_.left, selection_.top, selection_.left, selection_.top}));
+    // Qt reports the grid itself as focused once this returns; the reader's cell comes after,
+    // or the reader would stay on the table.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus()) {
+                reportCurrentCell();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void TDrawGrid::focusOutEvent(QFocusEvent*) {
@@ -312,13 +333,71 @@ void TDrawGrid::press(QMouseEvent* event) {
     }
     const QPoint client = at - contentsRect().topLeft();
     setFocus(Qt::MouseFocusReason);
-    if (button == Qt::LeftButton) {
-        const QPoint cell = cellAt(client);
-        if (cell.x() >= 0) {
+    const QPoint cell = cellAt(client);
+    if (cell.x() >= 0) {
+        currentCell_ = cell;
+        if (button == Qt::LeftButton) {
             setSelection({cell.x(), cell.y(), cell.x(), cell.y()});
         }
     }
     if (onMouseDown_) {
         onMouseDown_(button, event->modifiers(), client.x(), client.y());
     }
+    // After the callback: the reader is to hear what the press made of the cell.
+    if (cell.x() >= 0 && hasFocus()) {
+        reportCurrentCell();
+    }
+}
+
+void TDrawGrid::keyPressEvent(QKeyEvent* event) {
+    const QPoint cell = cellAfterKey(*event);
+    if (cell == QPoint(-1, -1)) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    if (cell != currentCell_) {
+        currentCell_ = cell;
+        reportCurrentCell();
+    }
+}
+
+QPoint TDrawGrid::cellAfterKey(const QKeyEvent& event) const {
+    if (colCount_ == 0 || rowCount_ == 0) {
+        return {-1, -1};
+    }
+    // The first key of all starts at the first cell.
+    const QPoint from = currentCell_.x() < 0 ? QPoint(0, 0) : currentCell_;
+    const int lastCol = colCount_ - 1;
+    const int lastRow = rowCount_ - 1;
+    const bool ctrl = event.modifiers().testFlag(Qt::ControlModifier);
+    switch (event.key()) {
+        case Qt::Key_Left:
+            return {std::max(from.x() - 1, 0), from.y()};
+        case Qt::Key_Right:
+            return {std::min(from.x() + 1, lastCol), from.y()};
+        case Qt::Key_Up:
+            return {from.x(), std::max(from.y() - 1, 0)};
+        case Qt::Key_Down:
+            return {from.x(), std::min(from.y() + 1, lastRow)};
+        case Qt::Key_Home:
+            return {0, ctrl ? 0 : from.y()};
+        case Qt::Key_End:
+            return {lastCol, ctrl ? lastRow : from.y()};
+        case Qt::Key_PageUp:
+            return {from.x(), 0};
+        case Qt::Key_PageDown:
+            return {from.x(), lastRow};
+        default:
+            return {-1, -1};
+    }
+}
+
+// As item views report their current index: a focus event for the table, naming the child.
+void TDrawGrid::reportCurrentCell() {
+    if (currentCell_.x() < 0 || !QAccessible::isActive()) {
+        return;
+    }
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(currentCell_.y() * colCount_ + currentCell_.x());
+    QAccessible::updateAccessibility(&focus);
 }

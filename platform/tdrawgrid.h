@@ -44,6 +44,15 @@ struct CellState {
 // under a left press current, then calls the mouse-down callback with the position in client
 // coordinates. A press on the frame is no press on the grid. A disabled grid paints the same
 // and takes no presses.
+//
+// The reader's cell: apart from the selection, which is what the grid shows, it keeps a cell
+// that only assistive technology sees, as item views report their current index. A press on a
+// cell, with any button, makes it that cell before the mouse-down callback runs and reports it
+// after, so the reader hears the press's outcome; the arrow keys, Home, End, Page Up and Page
+// Down (Ctrl+Home and Ctrl+End for the corners) move it and report each new cell, and Tab
+// reports it again. Reports go out as the accessible focus, and only while the grid has the
+// keyboard focus, unless the owner asks for one. No key does anything else, and nothing of it is
+// painted.
 class TDrawGrid : public QFrame {
     Q_OBJECT
     Q_PROPERTY(int colCount READ colCount WRITE setColCount)
@@ -102,6 +111,11 @@ public:
     QString cellName(int col, int row) const {
         return onCellName_ ? onCellName_(col, row) : QString();
     }
+    // The reader's cell as (column, row), (-1, -1) before the first press or key.
+    QPoint currentCell() const { return currentCell_; }
+    // Reports the reader's cell as the accessible focus, if there is one. The grid does so
+    // itself while it has the keyboard focus; an owner may, once it has taken it away.
+    void reportCurrentCell();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -109,6 +123,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // What decides a cell's background and font colour, taken once for a whole paint.
@@ -128,7 +143,10 @@ private:
     QRegion regionOf(const GridRect& cells) const;
     QRegion regionOfCells(const QList<QPoint>& cells) const;
     void press(QMouseEvent* event);
+    // The cell a key moves the reader's cell to; the same cell for a key that moves nothing.
+    QPoint cellAfterKey(const QKeyEvent& event) const;
     void layoutChanged();
+    void forgetCurrentCellOutside();
 
     int colCount_ = 5;
     int rowCount_ = 5;
@@ -136,6 +154,7 @@ private:
     int rowHeight_ = 24;
     QColor color_ = Qt::white;
     GridRect selection_;
+    QPoint currentCell_{-1, -1};
     DrawCell onDrawCell_;
     MouseDown onMouseDown_;
     CellName onCellName_;

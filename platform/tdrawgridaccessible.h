@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <deque>
 #include <vector>
 
 class TDrawGrid;
@@ -12,7 +13,8 @@ class TDrawGrid;
 // What assistive technology sees of a draw grid: a table of its cells, each named by the
 // grid's owner and placed at its rectangle on the screen, so a screen reader can read a cell
 // and click at its centre. A table, not a frame: a frame is what a screen reader takes for a
-// top-level window.
+// top-level window. Its table interface answers in the program only (see interface_cast()):
+// each cell tells its row and column, and the owner's description gives the size.
 class TDrawGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit TDrawGridAccessible(TDrawGrid* grid);
@@ -58,11 +60,16 @@ public:
 
 private:
     TDrawGrid* grid() const;
-    // The cell interfaces live as long as the grid keeps its size; a new size makes new ones.
+    // The cell interfaces live as long as the grid keeps its size and a cell its name; a new
+    // size makes new ones for all, a new name for the cell.
     bool layoutStale() const;
+    void makeCells() const;
     void dropCells() const;
+    void renewCell(int index);
 
     mutable std::vector<QAccessible::Id> cellIds_;
+    // Objects of cells that read differently since, oldest first.
+    mutable std::deque<QAccessible::Id> retiredIds_;
 };
 
 // One cell of a draw grid. It has no object of its own: the grid and its place identify it.
@@ -94,8 +101,14 @@ public:
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return parent(); }
 
+    // A new object stands for the cell from now on: this one reads on, but is off the board.
+    void retire() { retired_ = true; }
+
 private:
+    bool onBoard() const;
+
     QPointer<TDrawGrid> grid_;
     int col_;
     int row_;
+    bool retired_ = false;
 };

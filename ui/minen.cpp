@@ -52,6 +52,9 @@ TGrundwart::TGrundwart(std::unique_ptr<RandomSource> zufall, QWidget* parent)
     Uhr.setTimerType(Qt::PreciseTimer);
     connect(&Uhr, &QTimer::timeout, this, &TGrundwart::UhrTimer);
     connect(ui_->NeuesSpiel1, &QAction::triggered, this, &TGrundwart::StartClick);
+    // Only the command is spoken: the deal at start-up comes with the window.
+    connect(ui_->NeuesSpiel1, &QAction::triggered, this,
+            [this] { statusleiste_->Melden(QStringLiteral("Neues Spiel")); });
     ui_->MFeld->setOnDrawCell([this](Canvas& canvas, int col, int row, const QRect& rect,
                                      CellState) { MFeldDrawCell(col, row, rect, canvas); });
     ui_->MFeld->setOnMouseDown([this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {

@@ -57,10 +57,13 @@ void TGrundwart::VerlustAnzeigen() {
     statusleiste_->Melden();
 }
 
-// The finished board stays on view but takes no more presses until a new game.
+// The finished board stays on view but takes no more presses until a new game. Disabled, it
+// loses the focus, which Qt reports as the board's; the pressed cell is reported after that, so
+// a reader speaks the cell rather than the board before the end is told.
 void TGrundwart::BrettBeenden() {
     BrettZeigen();
     ui_->MFeld->setEnabled(false);
+    ui_->MFeld->reportCurrentCell();
 }
 
 void TGrundwart::UhrTimer() {

@@ -82,7 +82,7 @@ public:
     QString text(QAccessible::Text art) const override {
         const auto* anzeige = static_cast<const QLabel*>(widget());
         if (art == QAccessible::Name && anzeige->accessibleName().isEmpty()) {
-            return anzeige->text();
+            return leiste_.isNull() ? anzeige->text() : leiste_->Gesprochen(*anzeige);
         }
         return QAccessibleWidget::text(art);
     }
@@ -208,11 +208,21 @@ QList<QLabel*> TStatusleiste::Anzeigen() const {
     return anzeigen;
 }
 
-void TStatusleiste::Melden() const {
+QString TStatusleiste::Gesprochen(const QLabel& anzeige) const {
+    if (anlass_.isEmpty() || anzeige.objectName() != teile_.Meldung ||
+        anzeige.text() != anlassZeile_) {
+        return anzeige.text();
+    }
+    return anlass_ + QStringLiteral(". ") + anzeige.text();
+}
+
+void TStatusleiste::Melden(const QString& anlass) {
     if (!QAccessible::isActive()) {
         return;
     }
-    if (QWidget* meldung = Teil(teile_.Meldung)) {
+    if (auto* meldung = qobject_cast<QLabel*>(Teil(teile_.Meldung))) {
+        anlass_ = anlass;
+        anlassZeile_ = meldung->text();
         QAccessibleEvent gezeigt(meldung, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&gezeigt);
     }

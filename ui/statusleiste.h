@@ -34,9 +34,12 @@ public:
     // described above; installing it again changes nothing.
     static void ZugangEinrichten();
 
-    // Speaks the status line now, as a notification: the end of a game. Nothing happens while
-    // no assistive technology is active.
-    void Melden() const;
+    // Speaks the status line now, as a notification: the end of a game, or a new one. The
+    // occasion, if given ("Neues Spiel"), goes before the line, and a reader reads the line
+    // with it until the line changes. Nothing happens while no assistive technology is active.
+    void Melden(const QString& anlass = {});
+    // The status line as a reader reads it.
+    QString Gesprochen(const QLabel& meldung) const;
 
     // The status bar of the window a widget belongs to, if that window has one.
     static TStatusleiste* Von(const QWidget& komponente);
@@ -50,4 +53,6 @@ public:
 private:
     QString name_;
     TTeile teile_;
+    QString anlass_;
+    QString anlassZeile_;  // the status line the occasion was spoken with
 };

@@ -2,7 +2,7 @@
 """What a screen reader finds in the game's window, through the AT-SPI bus as Orca uses it.
 
 Run by bildschirmleser_test against a shown window on a known board (a wall of mines down
-column 8, counted from 1). Clicks go where a screen reader sends them: to the centre of a
+column 8, counted from 1), which the test deals again at each new game. Clicks go where a screen reader sends them: to the centre of a
 cell's accessible extents, through the registry's mouse events.
     bildschirmleser.py PID
 """
@@ -61,13 +61,14 @@ def alle(objekt):
 
 
 class Ereignisse:
-    """Name changes and showings, as a screen reader receives them."""
+    """Name changes, showings and the focus, as a screen reader receives them."""
 
     def __init__(self):
         self.liste = []
         self._hoerer = Atspi.EventListener.new(self._merken)
         self._hoerer.register("object:property-change:accessible-name")
         self._hoerer.register("object:state-changed:showing")
+        self._hoerer.register("object:state-changed:focused")
 
     def _merken(self, ereignis):
         quelle = ereignis.source
@@ -76,14 +77,32 @@ class Ereignisse:
     def namen(self):
         return {n for t, r, n, _ in self.liste if t.startswith("object:property-change")}
 
+    def zellen(self):
+        """The names of the cells whose change was announced."""
+        return {n for t, r, n, _ in self.liste
+                if t.startswith("object:property-change") and r == Atspi.Role.TABLE_CELL}
+
+    def fokus(self):
+        """The names of the objects that took the focus, in order."""
+        return [n for t, _, n, d in self.liste if t == "object:state-changed:focused" and d == 1]
+
+    def gezeigt(self):
+        return [(r, n) for t, r, n, d in self.liste
+                if t == "object:state-changed:showing" and d == 1]
+
     def vergessen(self):
         warten(lambda: False, 0.3)
         self.liste.clear()
 
 
+def zelle(tabelle, zeile, spalte):
+    """A cell by its place: the bus shows the table's cells in reading order, named by their
+    place, but not the table's rows, so that a reader speaks one cell, not a row."""
+    return tabelle.getChildAtIndex(zeile * SEITE + spalte)
+
+
 def zellnamen(tabelle):
-    t = tabelle.queryTable()
-    return [[t.getAccessibleAt(z, s).name for s in range(SEITE)] for z in range(SEITE)]
+    return [[zelle(tabelle, z, s).name for s in range(SEITE)] for z in range(SEITE)]
 
 
 def name(zeile, spalte, ansicht):
@@ -91,8 +110,7 @@ def name(zeile, spalte, ansicht):
 
 
 def klicken(tabelle, spalte, zeile, taste):
-    zelle = tabelle.queryTable().getAccessibleAt(zeile, spalte)
-    e = zelle.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    e = zelle(tabelle, zeile, spalte).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     pyatspi.Registry.generateMouseEvent(e.x + e.width // 2, e.y + e.height // 2, taste)
 
 
@@ -106,16 +124,34 @@ def zug(tabelle, ereignisse, spalte, zeile, taste, erwartet):
     ereignisse.vergessen()
     klicken(tabelle, spalte, zeile, taste)
     pruefen(
-        warten(lambda: tabelle.queryTable().getAccessibleAt(zeile, spalte).name == erwartet),
+        warten(lambda: zelle(tabelle, zeile, spalte).name == erwartet),
         f"nach dem Klick liest die Zelle sich als "
-        f"{tabelle.queryTable().getAccessibleAt(zeile, spalte).name!r}, nicht {erwartet!r}",
+        f"{zelle(tabelle, zeile, spalte).name!r}, nicht {erwartet!r}",
     )
+    pruefen(warten(lambda: erwartet in ereignisse.fokus()),
+            f"der Fokus folgt dem Klick nicht: {ereignisse.fokus()}")
     warten(lambda: False, 0.5)
     nachher = zellnamen(tabelle)
     geaendert = unterschiede(vorher, nachher)
     ohne = {nachher[z][s] for s, z in geaendert} - ereignisse.namen()
     pruefen(not ohne, f"geändert ohne Ereignis: {sorted(ohne)[:3]}")
+    unveraendert = ereignisse.zellen() - {nachher[z][s] for s, z in geaendert}
+    pruefen(not unveraendert, f"gemeldet ohne Änderung: {sorted(unveraendert)[:3]}")
     return geaendert, nachher
+
+
+def gemeldet(ereignisse, text):
+    """Whether the status line was shown as a notification that reads `text`."""
+    return warten(lambda: (Atspi.Role.NOTIFICATION, text) in ereignisse.gezeigt())
+
+
+def neues_spiel(fenster, ereignisse):
+    """The menu command, as a reader gives it."""
+    eintraege = [o for o in alle(fenster)
+                 if o.getRole() == pyatspi.ROLE_MENU_ITEM and o.name == "Neues Spiel"]
+    pruefen(len(eintraege) == 1, f"{len(eintraege)} Menüeinträge \"Neues Spiel\"")
+    ereignisse.vergessen()
+    eintraege[0].queryAction().doAction(0)
 
 
 def baum_pruefen(fenster):
@@ -123,9 +159,8 @@ def baum_pruefen(fenster):
     tabellen = [o for o in objekte if o.getRole() == pyatspi.ROLE_TABLE]
     pruefen(len(tabellen) == 1, f"{len(tabellen)} Tabellen statt einer")
     tabelle = tabellen[0]
-    t = tabelle.queryTable()
-    pruefen((t.nRows, t.nColumns, tabelle.childCount) == (SEITE, SEITE, SEITE * SEITE),
-            f"Tabelle {t.nRows} x {t.nColumns} mit {tabelle.childCount} Zellen")
+    pruefen(tabelle.childCount == SEITE * SEITE, f"Tabelle mit {tabelle.childCount} Zellen")
+    pruefen("Table" not in pyatspi.listInterfaces(tabelle), "die Tabelle zeigt ihre Zeilen")
     pruefen(tabelle.name == "Spielfeld", f"die Tabelle heißt {tabelle.name!r}")
 
     rahmen = [o for o in objekte if o.getRole() == pyatspi.ROLE_FRAME]
@@ -142,7 +177,7 @@ def baum_pruefen(fenster):
     teile = [k.name for k in leisten[0]]
     pruefen(teile == ["Minen 40", "Zeit 0 s", "Die Grundwacht beginnt!"],
             f"die Statusleiste zeigt {teile}")
-    print("Baum: eine Tabelle 16 x 16, eine Statusleiste, keine Bilder, alles benannt")
+    print("Baum: eine Tabelle mit 256 Zellen ohne Zeilen, eine Statusleiste, keine Bilder, alles benannt")
     return tabelle, leisten[0]
 
 
@@ -173,10 +208,30 @@ def main():
     _, namen = zug(tabelle, ereignisse, 7, 5, pyatspi.MOUSE_B1C, name(5, 7, "explodierte Mine"))
     pruefen(namen[0][7] == name(0, 7, "Mine"), f"eine Mine liest sich {namen[0][7]!r}")
     pruefen(namen[0][12] == name(0, 12, "falsche Fahne"), f"die Fahne: {namen[0][12]!r}")
-    gezeigt = [e for e in ereignisse.liste if e[0] == "object:state-changed:showing" and e[3] == 1]
-    pruefen(any(r == Atspi.Role.NOTIFICATION and n == "Leider verloren!" for _, r, n, _ in gezeigt),
-            f"kein Hinweis auf das Ende, nur {gezeigt}")
+    pruefen(gemeldet(ereignisse, "Leider verloren!"),
+            f"kein Hinweis auf das Ende, nur {ereignisse.gezeigt()}")
+    # The board, disabled, loses the focus; the cell comes after, or a reader speaks the board.
+    pruefen(ereignisse.fokus()[-1] == name(5, 7, "explodierte Mine"),
+            f"zuletzt im Fokus: {ereignisse.fokus()[-1]!r}")
     print("Verlust: explodierte Mine, Minen, falsche Fahne; das Ende kommt als Hinweis")
+
+    # The test deals the same board again for the new game.
+    neues_spiel(fenster, ereignisse)
+    pruefen(gemeldet(ereignisse, "Neues Spiel. Die Grundwacht beginnt!"),
+            f"das neue Spiel kommt nicht als Hinweis, nur {ereignisse.gezeigt()}")
+    pruefen(warten(lambda: zellnamen(tabelle)[5][7] == name(5, 7, "verdeckt")),
+            "das neue Brett ist nicht verdeckt")
+    print("Neues Spiel: als Hinweis mit der Statuszeile")
+
+    minen = [(7, z) for z in range(SEITE)] + [(s, z) for z in range(12, 16) for s in range(10, 16)]
+    for spalte, zeile in minen:
+        klicken(tabelle, spalte, zeile, pyatspi.MOUSE_B3C)
+        pruefen(warten(lambda: zelle(tabelle, zeile, spalte).name
+                       == name(zeile, spalte, "Fahne")),
+                f"keine Fahne auf ({spalte}, {zeile})")
+    pruefen(gemeldet(ereignisse, "Gewonnen! Alle Minen gefunden."),
+            f"kein Hinweis auf den Sieg, nur {ereignisse.gezeigt()}")
+    print("Sieg: 40 Fahnen, das Ende kommt als Hinweis")
 
 
 if __name__ == "__main__":

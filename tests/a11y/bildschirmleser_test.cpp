@@ -20,6 +20,9 @@ protected:
         w.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
         BrettSetzen(kSpielbrett);
+        // After the window's own new game: the script plays the known board again.
+        QObject::connect(&NeuesSpiel1, &QAction::triggered, &w,
+                         [this] { BrettSetzen(kSpielbrett); });
     }
 };
 

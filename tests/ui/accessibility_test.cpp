@@ -9,6 +9,11 @@
 
 namespace {
 
+// The board's rows and columns, which the program asks of its table and the bus does not show.
+QAccessibleTableInterface* Tabelle(QAccessibleInterface* tabelle) {
+    return dynamic_cast<QAccessibleTableInterface*>(tabelle);
+}
+
 // What a screen reader reads: the board by its name, the counter, the clock and the status
 // line by the very texts the player sees, with what each of them is as its description.
 class Zugaenglichkeit : public FensterTest {
@@ -88,9 +93,9 @@ TEST_F(Zugaenglichkeit, BaumHatTabelleUndStatusleiste) {
     EXPECT_EQ(rollen.count(QAccessible::StatusBar), 1U);
 
     QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(&feld);
-    ASSERT_NE(tabelle->tableInterface(), nullptr);
-    EXPECT_EQ(tabelle->tableInterface()->rowCount(), Seite);
-    EXPECT_EQ(tabelle->tableInterface()->columnCount(), Seite);
+    ASSERT_NE(Tabelle(tabelle), nullptr);
+    EXPECT_EQ(Tabelle(tabelle)->rowCount(), Seite);
+    EXPECT_EQ(Tabelle(tabelle)->columnCount(), Seite);
     EXPECT_EQ(tabelle->childCount(), Seite * Seite);
 
     QAccessibleInterface* leiste = QAccessible::queryAccessibleInterface(&Label1)->parent();
@@ -111,8 +116,7 @@ TEST_F(Zugaenglichkeit, BaumHatTabelleUndStatusleiste) {
 // A cell reads as its place and what it shows, and its extent is where it is painted: a
 // press at the extent's centre is a press on that cell.
 TEST_F(Zugaenglichkeit, ZellenHeissenWieSieAussehen) {
-    QAccessibleTableInterface* tabelle =
-        QAccessible::queryAccessibleInterface(&feld)->tableInterface();
+    QAccessibleTableInterface* tabelle = Tabelle(QAccessible::queryAccessibleInterface(&feld));
     const auto zelle = [&](int spalte, int zeile) {
         return tabelle->cellAt(zeile, spalte)->text(QAccessible::Name);
     };
@@ -153,6 +157,29 @@ TEST_F(Zugaenglichkeit, ZellenHeissenWieSieAussehen) {
     const QPoint mitte = feld.mapFromGlobal(ziel->rect().center());
     DrueckenBei(Qt::RightButton, mitte);
     EXPECT_EQ(ziel->text(QAccessible::Name), QStringLiteral("Zeile 10, Spalte 4: Fahne"));
+}
+
+// Tab reaches the board and the keys walk the reader's cell, but no key changes the game or a
+// pixel of the board: opening and flagging stay with the mouse.
+TEST_F(Zugaenglichkeit, TastenAendernNichtsAmSpiel) {
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    feld.clearFocus();
+    QTest::keyClick(&w, Qt::Key_Tab);
+    ASSERT_TRUE(feld.hasFocus());
+
+    Druecken(Qt::RightButton, 3, 4);
+    const FensterStand stand = Stand();
+    const QImage bild = Gemalt();
+    const Qt::Key tasten[] = {Qt::Key_Right,    Qt::Key_Down,   Qt::Key_Space, Qt::Key_Return,
+                              Qt::Key_Enter,    Qt::Key_Delete, Qt::Key_F,     Qt::Key_End,
+                              Qt::Key_PageDown, Qt::Key_Minus};
+    for (const Qt::Key taste : tasten) {
+        QTest::keyClick(&feld, taste);
+        EXPECT_EQ(Stand(), stand) << QKeySequence(taste).toString().toStdString();
+    }
+    EXPECT_EQ(feld.currentCell(), QPoint(Seite - 1, Seite - 1));
+    EXPECT_EQ(Gemalt(), bild);
 }
 
 // Without a screen reader the board says nothing: no cell event, no notification, so a move

@@ -1,0 +1,359 @@
+#include <QAccessible>
+#include <QAccessibleEvent>
+#include <QApplication>
+#include <QWindow>
+#include <QtTest/QTest>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "gitter_test.h"
+#include "screenextents.h"
+#include "tdrawgridaccessible.h"
+
+namespace {
+
+// The board's rows and columns, which the program asks of its table and the bus does not show.
+QAccessibleTableInterface* Tabelle(QAccessibleInterface* tabelle) {
+    return dynamic_cast<QAccessibleTableInterface*>(tabelle);
+}
+
+constexpr int Spalten = 4;
+constexpr int Zeilen = 3;
+const QRgb Rot = qRgb(255, 0, 0);
+
+// What assistive technology is told, as (event, child) in order; -1 for the table itself.
+std::vector<std::pair<QAccessible::Event, int>>& Gehoert() {
+    static std::vector<std::pair<QAccessible::Event, int>> gehoert;
+    return gehoert;
+}
+
+void Merken(QAccessibleEvent* ereignis) {
+    if (qobject_cast<TDrawGrid*>(ereignis->object()) != nullptr) {
+        Gehoert().emplace_back(ereignis->type(), ereignis->child());
+    }
+}
+
+// A 4 x 3 grid, so that rows and columns cannot stand in for each other, shown as a window of
+// its own. Each cell is named by its place and a word the test sets; the red cells are filled.
+class Zugang : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WieDasBrett(gitter, Spalten, Zeilen);
+        gitter.setFocusPolicy(Qt::StrongFocus);
+        gitter.setOnCellName([this](int spalte, int zeile) {
+            const QString was = spalte < Spalten && zeile < Zeilen ? wort[Index(spalte, zeile)]
+                                                                   : QStringLiteral("neu");
+            return QStringLiteral("%1,%2 %3").arg(spalte).arg(zeile).arg(was);
+        });
+        gitter.setOnDrawCell([this](Canvas& c, int spalte, int zeile, const QRect& r, CellState) {
+            if (rot.count({spalte, zeile}) != 0) {
+                c.setBrushColor(QColor(Rot));
+                c.fillRect(r);
+            }
+        });
+        gitter.setOnMouseDown(
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, int, int) { ++druecke; });
+        gitter.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&gitter));
+        gitter.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&gitter));
+        Abarbeiten();
+        tabelle = QAccessible::queryAccessibleInterface(&gitter);
+        ASSERT_NE(tabelle, nullptr);
+        ASSERT_NE(Tabelle(tabelle), nullptr);
+    }
+    void TearDown() override { QAccessible::installUpdateHandler(nullptr); }
+
+    static int Index(int spalte, int zeile) { return zeile * Spalten + spalte; }
+    QAccessibleInterface* Zelle(int spalte, int zeile) const {
+        return Tabelle(tabelle)->cellAt(zeile, spalte);
+    }
+    // From here on, what the grid tells assistive technology is heard.
+    static void Hoeren() {
+        Gehoert().clear();
+        QAccessible::installUpdateHandler(&Merken);
+    }
+    // The grid shows the cells its owner says changed and tells assistive technology of them.
+    void Zeigen(const QList<QPoint>& zellen) { Zeigen(gitter, zellen); }
+    static void Zeigen(TDrawGrid& gitter, const QList<QPoint>& zellen) {
+        gitter.repaintCells(zellen);
+        TDrawGridAccessible::cellsChanged(gitter, zellen);
+    }
+    // A cell's rectangle as painted, in device pixels of the window.
+    QRect GemaltesRechteck(int spalte, int zeile) {
+        rot = {{spalte, zeile}};
+        Zeigen(AlleZellen(gitter));
+        Abarbeiten();
+        const QImage bild = GanzNeuGemalt(gitter);
+        QRect flaeche;
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                if (bild.pixel(x, y) == Rot) {
+                    flaeche |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        return flaeche;
+    }
+    // The window's corner on the screen, in the screen's pixels.
+    QPoint FensterEcke() const {
+        return (QPointF(gitter.mapToGlobal(QPoint(0, 0))) *
+                gitter.windowHandle()->devicePixelRatio())
+            .toPoint();
+    }
+    void Taste(Qt::Key taste, Qt::KeyboardModifiers mods = {}) {
+        QTest::keyClick(&gitter, taste, mods);
+    }
+
+    TDrawGrid gitter;
+    std::vector<QString> wort = std::vector<QString>(Spalten * Zeilen, QStringLiteral("zu"));
+    std::set<std::pair<int, int>> rot;
+    int druecke = 0;
+    QAccessibleInterface* tabelle = nullptr;
+};
+
+// Every cell is found by its row and column and by its index, and tells them back.
+TEST_F(Zugang, IndexZeileUndSpalteInBeideRichtungen) {
+    QAccessibleTableInterface& t = *Tabelle(tabelle);
+    ASSERT_EQ(t.rowCount(), Zeilen);
+    ASSERT_EQ(t.columnCount(), Spalten);
+    ASSERT_EQ(tabelle->childCount(), Spalten * Zeilen);
+    for (int zeile = 0; zeile < Zeilen; ++zeile) {
+        for (int spalte = 0; spalte < Spalten; ++spalte) {
+            SCOPED_TRACE(testing::Message() << "Spalte " << spalte << ", Zeile " << zeile);
+            QAccessibleInterface* zelle = t.cellAt(zeile, spalte);
+            ASSERT_NE(zelle, nullptr);
+            EXPECT_EQ(zelle->tableCellInterface()->rowIndex(), zeile);
+            EXPECT_EQ(zelle->tableCellInterface()->columnIndex(), spalte);
+            EXPECT_EQ(zelle->text(QAccessible::Name),
+                      QStringLiteral("%1,%2 zu").arg(spalte).arg(zeile));
+            EXPECT_EQ(tabelle->indexOfChild(zelle), Index(spalte, zeile));
+            EXPECT_EQ(tabelle->child(Index(spalte, zeile)), zelle);
+            EXPECT_EQ(zelle->parent(), tabelle);
+        }
+    }
+}
+
+// Outside the table there is no cell: not the next row's first for a column past the end.
+TEST_F(Zugang, AusserhalbKeineZelle) {
+    struct Fall {
+        int zeile, spalte;
+    };
+    const Fall faelle[] = {{-1, 0},      {0, -1},      {Zeilen, 0},
+                           {0, Spalten}, {1, Spalten}, {Zeilen, Spalten}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Zeile " << f.zeile << ", Spalte " << f.spalte);
+        EXPECT_EQ(Tabelle(tabelle)->cellAt(f.zeile, f.spalte), nullptr);
+    }
+    for (const int index : {-1, Spalten * Zeilen}) {
+        EXPECT_EQ(tabelle->child(index), nullptr) << "Index " << index;
+    }
+    EXPECT_EQ(tabelle->indexOfChild(nullptr), -1);
+    EXPECT_EQ(tabelle->indexOfChild(tabelle), -1);
+}
+
+// A cell's extent is where it is painted, position and size, in the screen's pixels: a reader
+// clicks at its centre. Rounding to whole pixels may shift an edge by one.
+TEST_F(Zugang, AusdehnungWieGemalt) {
+    for (const auto& [spalte, zeile] : {std::pair{0, 0}, {3, 0}, {1, 1}, {3, 2}}) {
+        SCOPED_TRACE(testing::Message() << "Spalte " << spalte << ", Zeile " << zeile);
+        const QRect gemalt = GemaltesRechteck(spalte, zeile).translated(FensterEcke());
+        ASSERT_FALSE(gemalt.isEmpty());
+        const QRect ausdehnung = Zelle(spalte, zeile)->rect();
+        EXPECT_LE(std::abs(ausdehnung.left() - gemalt.left()), 1)
+            << ausdehnung.left() << " " << gemalt.left();
+        EXPECT_LE(std::abs(ausdehnung.top() - gemalt.top()), 1)
+            << ausdehnung.top() << " " << gemalt.top();
+        EXPECT_LE(std::abs(ausdehnung.right() - gemalt.right()), 1)
+            << ausdehnung.right() << " " << gemalt.right();
+        EXPECT_LE(std::abs(ausdehnung.bottom() - gemalt.bottom()), 1)
+            << ausdehnung.bottom() << " " << gemalt.bottom();
+    }
+}
+
+// The hit test answers as a press would: a cell's painted pixels are that cell, a grid line
+// the cell left of it or above it, the frame no cell. Under fractional scaling a press in the
+// outermost painted pixel may already count as the line, as it does for the mouse.
+TEST_F(Zugang, TrefferAnKantenUndLinien) {
+    const QPoint ecke = FensterEcke();
+    const auto getroffen = [&](QPoint geraetepunkt) -> QPoint {
+        QAccessibleInterface* zelle =
+            tabelle->childAt(geraetepunkt.x() + ecke.x(), geraetepunkt.y() + ecke.y());
+        if (zelle == nullptr) {
+            return {-1, -1};
+        }
+        return {zelle->tableCellInterface()->columnIndex(),
+                zelle->tableCellInterface()->rowIndex()};
+    };
+    for (const auto& [spalte, zeile] : {std::pair{0, 0}, {1, 1}, {3, 2}}) {
+        SCOPED_TRACE(testing::Message() << "Spalte " << spalte << ", Zeile " << zeile);
+        const QRect gemalt = GemaltesRechteck(spalte, zeile);
+        const QPoint selbst(spalte, zeile);
+        EXPECT_EQ(getroffen(gemalt.topLeft() + QPoint(1, 1)), selbst);
+        EXPECT_EQ(getroffen(gemalt.bottomRight() - QPoint(1, 1)), selbst);
+        EXPECT_EQ(getroffen(gemalt.center()), selbst);
+        if (spalte + 1 < Spalten) {
+            EXPECT_EQ(getroffen({gemalt.right() + 1, gemalt.center().y()}), selbst)
+                << "Linie rechts";
+        }
+        if (zeile + 1 < Zeilen) {
+            EXPECT_EQ(getroffen({gemalt.center().x(), gemalt.bottom() + 1}), selbst)
+                << "Linie unten";
+        }
+        if (spalte > 0) {
+            EXPECT_EQ(getroffen({gemalt.left() - 1, gemalt.center().y()}),
+                      QPoint(spalte - 1, zeile))
+                << "Linie links";
+        }
+    }
+    const QRect erste = GemaltesRechteck(0, 0);
+    EXPECT_EQ(getroffen(erste.topLeft() - QPoint(1, 1)), QPoint(-1, -1)) << "Rahmen";
+}
+
+// Exactly the cells the owner names are announced, each once, and each gets a new object that
+// the reader has not met; the old one still answers for a while.
+TEST_F(Zugang, NurGeaenderteZellenWerdenGemeldet) {
+    QAccessibleInterface* vorher = Zelle(2, 2);
+    QAccessibleInterface* bleibt = Zelle(0, 0);
+    Hoeren();
+    wort[Index(1, 0)] = QStringLiteral("auf");
+    wort[Index(2, 2)] = QStringLiteral("Fahne");
+    Zeigen({QPoint(1, 0), QPoint(2, 2)});
+    const std::vector<std::pair<QAccessible::Event, int>> erwartet = {
+        {QAccessible::NameChanged, Index(1, 0)}, {QAccessible::NameChanged, Index(2, 2)}};
+    EXPECT_EQ(Gehoert(), erwartet);
+    EXPECT_NE(Zelle(2, 2), vorher);
+    EXPECT_EQ(Zelle(2, 2)->text(QAccessible::Name), QStringLiteral("2,2 Fahne"));
+    EXPECT_EQ(vorher->text(QAccessible::Name), QStringLiteral("2,2 Fahne"));
+    // Off the board, or a reader would take the new object for the old one.
+    EXPECT_TRUE(vorher->rect().isEmpty());
+    EXPECT_TRUE(vorher->state().invisible);
+    EXPECT_FALSE(Zelle(2, 2)->rect().isEmpty());
+    EXPECT_EQ(Zelle(0, 0), bleibt);
+
+    Gehoert().clear();
+    Zeigen({});
+    EXPECT_TRUE(Gehoert().empty()) << Gehoert().size() << " Ereignisse ohne Änderung";
+}
+
+// A table made before the grid took its size, while nobody read a cell, announces the first
+// change like any other: no reset, which a reader that never saw the old size ignores.
+TEST_F(Zugang, ErsterZugNachDemStartWirdGemeldet) {
+    TDrawGrid frisch;
+    QAccessibleInterface* frueh = QAccessible::queryAccessibleInterface(&frisch);
+    ASSERT_NE(frueh, nullptr);
+    std::vector<QString> namen(Spalten * Zeilen, QStringLiteral("zu"));
+    frisch.setOnCellName([&](int spalte, int zeile) { return namen[Index(spalte, zeile)]; });
+    WieDasBrett(frisch, Spalten, Zeilen);
+    Zeigen(frisch, AlleZellen(frisch));
+    ASSERT_EQ(frueh->childCount(), Spalten * Zeilen);
+    frueh->child(0);
+    Hoeren();
+    namen[Index(3, 1)] = QStringLiteral("auf");
+    Zeigen(frisch, {QPoint(3, 1)});
+    const std::vector<std::pair<QAccessible::Event, int>> erwartet = {
+        {QAccessible::NameChanged, Index(3, 1)}};
+    EXPECT_EQ(Gehoert(), erwartet);
+}
+
+// A new size makes new cell objects, each at its own place, and the reader learns the table
+// anew: an object kept from the old size would stand at another index now.
+TEST_F(Zugang, NeueGroesseNeueZellen) {
+    std::set<QAccessible::Id> alt;
+    for (int index = 0; index < tabelle->childCount(); ++index) {
+        alt.insert(QAccessible::uniqueId(tabelle->child(index)));
+    }
+    Hoeren();
+    gitter.setColCount(Spalten + 1);
+    Zeigen(AlleZellen(gitter));
+    ASSERT_FALSE(Gehoert().empty());
+    EXPECT_EQ(Gehoert().back().first, QAccessible::TableModelChanged);
+    ASSERT_EQ(tabelle->childCount(), (Spalten + 1) * Zeilen);
+    for (int zeile = 0; zeile < Zeilen; ++zeile) {
+        for (int spalte = 0; spalte <= Spalten; ++spalte) {
+            SCOPED_TRACE(testing::Message() << "Spalte " << spalte << ", Zeile " << zeile);
+            QAccessibleInterface* zelle = Zelle(spalte, zeile);
+            ASSERT_NE(zelle, nullptr);
+            EXPECT_EQ(alt.count(QAccessible::uniqueId(zelle)), 0U) << "altes Objekt";
+            EXPECT_EQ(zelle->tableCellInterface()->rowIndex(), zeile);
+            EXPECT_EQ(zelle->tableCellInterface()->columnIndex(), spalte);
+            EXPECT_EQ(tabelle->indexOfChild(zelle), zeile * (Spalten + 1) + spalte);
+        }
+    }
+}
+
+// A press makes the pressed cell the reader's focus, with any button, after the press's own
+// work; keys walk it. Nothing shows: no selection from a key, no press, and no cell reports
+// itself focused, or a reader would take the cell under the pointer for its own.
+TEST_F(Zugang, FokusFolgtDruckUndTasten) {
+    const auto mitte = [&](int spalte, int zeile) {
+        return gitter.cellRect(spalte, zeile).center() + gitter.contentsRect().topLeft();
+    };
+    Hoeren();
+    QTest::mouseClick(&gitter, Qt::RightButton, {}, mitte(2, 1));
+    EXPECT_EQ(gitter.currentCell(), QPoint(2, 1));
+    ASSERT_FALSE(Gehoert().empty());
+    EXPECT_EQ(Gehoert().back(), std::pair(QAccessible::Focus, Index(2, 1)));
+    EXPECT_EQ(druecke, 1);
+    EXPECT_FALSE(Zelle(2, 1)->state().focused);
+    EXPECT_TRUE(Zelle(2, 1)->state().focusable);
+
+    struct Fall {
+        Qt::Key taste;
+        Qt::KeyboardModifiers mods;
+        QPoint nach;
+    };
+    const Fall faelle[] = {
+        {Qt::Key_Left, {}, {1, 1}},
+        {Qt::Key_Right, {}, {2, 1}},
+        {Qt::Key_Up, {}, {2, 0}},
+        {Qt::Key_Down, {}, {2, 1}},
+        {Qt::Key_End, {}, {3, 1}},
+        {Qt::Key_Home, {}, {0, 1}},
+        {Qt::Key_PageDown, {}, {0, 2}},
+        {Qt::Key_PageUp, {}, {0, 0}},
+        {Qt::Key_End, Qt::ControlModifier, {3, 2}},
+        {Qt::Key_Home, Qt::ControlModifier, {0, 0}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(QKeySequence(f.taste | f.mods).toString().toStdString());
+        Gehoert().clear();
+        Taste(f.taste, f.mods);
+        EXPECT_EQ(gitter.currentCell(), f.nach);
+        const std::vector<std::pair<QAccessible::Event, int>> erwartet = {
+            {QAccessible::Focus, Index(f.nach.x(), f.nach.y())}};
+        EXPECT_EQ(Gehoert(), erwartet);
+    }
+    // At the edge, and for keys that walk nowhere, nothing is said and nothing happens.
+    for (const Qt::Key taste : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Space, Qt::Key_Return}) {
+        Gehoert().clear();
+        Taste(taste);
+        EXPECT_EQ(gitter.currentCell(), QPoint(0, 0));
+        EXPECT_TRUE(Gehoert().empty()) << QKeySequence(taste).toString().toStdString();
+    }
+    EXPECT_EQ(druecke, 1);
+    EXPECT_EQ(gitter.selection(), GridRect{});
+}
+
+// On Tab the reader hears the table first, as Qt reports it, then the cell it was on.
+TEST_F(Zugang, TabMeldetDieZelleNachDerTabelle) {
+    QTest::mouseClick(&gitter, Qt::LeftButton, {},
+                      gitter.cellRect(1, 2).center() + gitter.contentsRect().topLeft());
+    gitter.clearFocus();
+    Abarbeiten();
+    Hoeren();
+    gitter.setFocus(Qt::TabFocusReason);
+    Abarbeiten();
+    const std::vector<std::pair<QAccessible::Event, int>> erwartet = {
+        {QAccessible::Focus, -1}, {QAccessible::Focus, Index(1, 2)}};
+    std::vector<std::pair<QAccessible::Event, int>> fokus;
+    for (const auto& e : Gehoert()) {
+        if (e.first == QAccessible::Focus) {
+            fokus.push_back(e);
+        }
+    }
+    EXPECT_EQ(fokus, erwartet);
+}
+
+}  // namespace
