@@ -103,9 +103,14 @@ void TDrawGrid::focusInEvent(QFocusEvent*) {
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (hasFocus()) {
-                reportCurrentCell();
+            if (!hasFocus()) {
+                return;
             }
+            // Coming to the board by Tab, the reader starts at the first cell and hears it.
+            if (currentCell_.x() < 0 && colCount_ > 0 && rowCount_ > 0) {
+                currentCell_ = {0, 0};
+            }
+            reportCurrentCell();
         },
         Qt::QueuedConnection);
 }
@@ -365,7 +370,7 @@ QPoint TDrawGrid::cellAfterKey(const QKeyEvent& event) const {
     if (colCount_ == 0 || rowCount_ == 0) {
         return {-1, -1};
     }
-    // The first key of all starts at the first cell.
+    // A grid that never had the focus has no current cell yet: a key starts from the first.
     const QPoint from = currentCell_.x() < 0 ? QPoint(0, 0) : currentCell_;
     const int lastCol = colCount_ - 1;
     const int lastRow = rowCount_ - 1;

@@ -336,24 +336,30 @@ TEST_F(Zugang, FokusFolgtDruckUndTasten) {
     EXPECT_EQ(gitter.selection(), GridRect{});
 }
 
-// On Tab the reader hears the table first, as Qt reports it, then the cell it was on.
+// On Tab the reader hears the table first, as Qt reports it, then the cell it was on, or the
+// first cell where it was on none yet.
 TEST_F(Zugang, TabMeldetDieZelleNachDerTabelle) {
+    const auto fokusNachTab = [this] {
+        gitter.clearFocus();
+        Abarbeiten();
+        Hoeren();
+        gitter.setFocus(Qt::TabFocusReason);
+        Abarbeiten();
+        std::vector<std::pair<QAccessible::Event, int>> fokus;
+        for (const auto& e : Gehoert()) {
+            if (e.first == QAccessible::Focus) {
+                fokus.push_back(e);
+            }
+        }
+        return fokus;
+    };
+    using Folge = std::vector<std::pair<QAccessible::Event, int>>;
+    EXPECT_EQ(fokusNachTab(), (Folge{{QAccessible::Focus, -1}, {QAccessible::Focus, 0}}))
+        << "erster Tab";
     QTest::mouseClick(&gitter, Qt::LeftButton, {},
                       gitter.cellRect(1, 2).center() + gitter.contentsRect().topLeft());
-    gitter.clearFocus();
-    Abarbeiten();
-    Hoeren();
-    gitter.setFocus(Qt::TabFocusReason);
-    Abarbeiten();
-    const std::vector<std::pair<QAccessible::Event, int>> erwartet = {
-        {QAccessible::Focus, -1}, {QAccessible::Focus, Index(1, 2)}};
-    std::vector<std::pair<QAccessible::Event, int>> fokus;
-    for (const auto& e : Gehoert()) {
-        if (e.first == QAccessible::Focus) {
-            fokus.push_back(e);
-        }
-    }
-    EXPECT_EQ(fokus, erwartet);
+    EXPECT_EQ(fokusNachTab(), (Folge{{QAccessible::Focus, -1}, {QAccessible::Focus, Index(1, 2)}}))
+        << "Tab nach einem Druck";
 }
 
 }  // namespace
