@@ -4,7 +4,9 @@
 
 void Canvas::beginPaint(QPainter& painter, const QFont& gridFont) {
     painter_ = &painter;
-    ratio_ = painter.device()->devicePixelRatio();
+    // The scale the painter draws at: rendered into another device (QWidget::render), the
+    // widget's own ratio is not the one its pixels land at.
+    ratio_ = painter.deviceTransform().m11();
     if (!(gridFont == gridFont_)) {
         gridFont_ = gridFont;
         madeFonts_ = {};

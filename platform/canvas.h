@@ -57,8 +57,9 @@ private:
     void endPaint() { painter_ = nullptr; }
 
     // Fills the background before the first operation, unless that operation hides the whole
-    // cell: every covered cell's picture does, and leaving the fill out makes BM_Neuzeichnen on
-    // the mixed board take some 75 instead of 100 us.
+    // cell: every covered cell's picture does. Where the grid paints every cell (at 125 %,
+    // QT_SCALE_FACTOR=1.25 bench_neuzeichnen), leaving the fill out makes BM_Neuzeichnen on
+    // the mixed board take 0.96 instead of 1.11 times the floor.
     void cover(const QRect& drawn, bool opaque);
     // Cuts the rest of the cell's operations at its edge once one reaches beyond it.
     void keepInside(const QRect& reach);
@@ -78,8 +79,8 @@ private:
     FontChange change_;
     bool fontChanged_ = false;
     // The fonts the changes make, built once for as long as the grid's font stays: building
-    // one for every digit, and comparing it with the one it replaces, makes BM_Neuzeichnen on
-    // the board of digits take some 145 instead of 80 us.
+    // one for every digit makes BM_Neuzeichnen on the board of digits at 125 % take 1.08
+    // instead of 0.87 times the floor.
     struct MadeFont {
         FontChange change;
         QFont font;

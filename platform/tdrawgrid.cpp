@@ -7,12 +7,23 @@
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
 namespace {
 
 const QColor GridLineColor(192, 192, 192);
+
+// Whether every logical pixel is a whole block of device pixels, so that a picture of a cell
+// lands on exactly the pixels a paint of the cell would.
+bool OnWholeDevicePixels(const QPainter& painter) {
+    const QTransform toDevice = painter.deviceTransform();
+    const qreal ratio = toDevice.m11();
+    return toDevice.type() <= QTransform::TxScale && toDevice.m22() == ratio &&
+           ratio == std::round(ratio) && toDevice.dx() == std::round(toDevice.dx()) &&
+           toDevice.dy() == std::round(toDevice.dy());
+}
 
 // The classic sunken client edge, which the panel frame draws from these roles: shadow and
 // dark shadow outside-in at the top and left, highlight and light face at the bottom and right.
@@ -64,6 +75,12 @@ void TDrawGrid::setDefaultRowHeight(int height) {
 
 void TDrawGrid::layoutChanged() {
     updateGeometry();
+    update();
+}
+
+void TDrawGrid::setOnCellLook(CellLook callback) {
+    onCellLook_ = std::move(callback);
+    pictures_.clear();
     update();
 }
 
@@ -204,12 +221,15 @@ QImage TDrawGrid::paintToImage() {
 
 void TDrawGrid::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    if (!contentsRect().contains(event->rect())) {
-        paintEdge(painter);
-    }
     const QPoint origin = contentsRect().topLeft();
     painter.translate(origin);
     paintClient(painter, event->region().translated(-origin));
+    painter.resetTransform();
+    // After the cells: a copied cell's lines reach beyond the last column and row, onto the
+    // frame's inner edge.
+    if (!contentsRect().contains(event->rect())) {
+        paintEdge(painter);
+    }
 }
 
 // The panel frame's sunken edge, in the colours the frame takes from the palette: dark and
@@ -239,19 +259,32 @@ void TDrawGrid::paintClient(QPainter& painter, const QRegion& region) {
     if (region.rectCount() > 1) {
         painted.assign(static_cast<std::size_t>(colCount_ * rowCount_), false);
     }
-    canvas_.beginPaint(painter, font());
     const CellLooks looks = cellLooks();
+    const bool copies = onCellLook_ && OnWholeDevicePixels(painter);
+    if (copies) {
+        pictures_.setStyle({.cell = QSize(colWidth_, rowHeight_),
+                            .devicePixelRatio = painter.deviceTransform().m11(),
+                            .background = looks.background,
+                            .text = looks.text,
+                            .font = font()});
+    }
+    canvas_.beginPaint(painter, font());
     for (const QRect& rect : region) {
         const QRect area = rect & client;
         if (area.isEmpty()) {
             continue;
         }
-        paintLines(painter, area);
+        // Copied cells bring their lines along.
+        if (!copies) {
+            paintLines(painter, area);
+        }
+        paintBeyondCells(painter, area);
         const int lastCol = std::min(area.right() / pitchX, colCount_ - 1);
         const int lastRow = std::min(area.bottom() / pitchY, rowCount_ - 1);
         for (int row = area.top() / pitchY; row <= lastRow; ++row) {
             for (int col = area.left() / pitchX; col <= lastCol; ++col) {
-                if (!cellRect(col, row).intersects(area)) {
+                const QRect reach = copies ? pitchRect(col, row) : cellRect(col, row);
+                if (!reach.intersects(area)) {
                     continue;
                 }
                 if (!painted.empty()) {
@@ -261,11 +294,52 @@ void TDrawGrid::paintClient(QPainter& painter, const QRegion& region) {
                     }
                     done = true;
                 }
-                paintCell(col, row, looks);
+                if (copies && copyCell(painter, col, row, looks)) {
+                    continue;
+                }
+                if (copies) {
+                    paintLines(painter, reach & client);
+                }
+                paintCell(canvas_, col, row, looks);
             }
         }
     }
     canvas_.endPaint();
+}
+
+QRect TDrawGrid::pitchRect(int col, int row) const {
+    return {cellRect(col, row).topLeft(),
+            QSize(colWidth_ + GridLineWidth, rowHeight_ + GridLineWidth)};
+}
+
+bool TDrawGrid::copyCell(QPainter& painter, int col, int row, const CellLooks& looks) {
+    if (looks.selection.contains(col, row)) {
+        return false;
+    }
+    const int look = onCellLook_(col, row);
+    if (look < 0) {
+        return false;
+    }
+    const QPixmap* picture = pictures_.find(look);
+    if (!picture) {
+        picture =
+            &pictures_.keep(look, paintPicture(col, row, looks, painter.deviceTransform().m11()));
+    }
+    painter.drawPixmap(cellRect(col, row).topLeft(), *picture);
+    return true;
+}
+
+QPixmap TDrawGrid::paintPicture(int col, int row, const CellLooks& looks, qreal ratio) {
+    const QRect pitch = pitchRect(col, row);
+    QPixmap picture(pitch.size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(GridLineColor);
+    QPainter painter(&picture);
+    painter.translate(-pitch.topLeft());
+    pictureCanvas_.beginPaint(painter, font());
+    paintCell(pictureCanvas_, col, row, looks);
+    pictureCanvas_.endPaint();
+    return picture;
 }
 
 // The selection as it stood when the paint began decides the highlight, even if a callback
@@ -280,23 +354,22 @@ TDrawGrid::CellLooks TDrawGrid::cellLooks() const {
             .highlightedText = colors.color(QPalette::HighlightedText).rgba()};
 }
 
-void TDrawGrid::paintCell(int col, int row, const CellLooks& looks) {
+void TDrawGrid::paintCell(Canvas& canvas, int col, int row, const CellLooks& looks) {
     const QRect rect = cellRect(col, row);
     CellState state;
     state.focused =
         looks.focus && QPoint(col, row) == QPoint(looks.selection.left, looks.selection.top);
     state.selected = looks.selection.contains(col, row);
     const bool highlighted = state.selected && !state.focused;
-    canvas_.beginCell(rect, highlighted ? looks.highlight : looks.background,
-                      highlighted ? looks.highlightedText : looks.text, state.focused);
+    canvas.beginCell(rect, highlighted ? looks.highlight : looks.background,
+                     highlighted ? looks.highlightedText : looks.text, state.focused);
     if (onDrawCell_) {
-        onDrawCell_(canvas_, col, row, rect, state);
+        onDrawCell_(canvas, col, row, rect, state);
     }
-    canvas_.endCell();
+    canvas.endCell();
 }
 
-// The lines between the cells (and after the last column and row), and the grid's colour
-// beyond them where the client is larger than its cells.
+// The lines between the cells, and after the last column and row.
 void TDrawGrid::paintLines(QPainter& painter, const QRect& area) {
     const int pitchX = colWidth_ + GridLineWidth;
     const int pitchY = rowHeight_ + GridLineWidth;
@@ -309,6 +382,12 @@ void TDrawGrid::paintLines(QPainter& painter, const QRect& area) {
         painter.fillRect(QRect(0, row * pitchY + rowHeight_, cells.width(), GridLineWidth) & area,
                          GridLineColor);
     }
+}
+
+// The grid's colour where the client is larger than its cells.
+void TDrawGrid::paintBeyondCells(QPainter& painter, const QRect& area) {
+    const QRect cells(0, 0, colCount_ * (colWidth_ + GridLineWidth),
+                      rowCount_ * (rowHeight_ + GridLineWidth));
     if (!cells.contains(area)) {
         for (const QRect& rest : QRegion(area).subtracted(cells)) {
             painter.fillRect(rest, color_);

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "canvas.h"
+#include "cellpictures.h"
 
 // A block of cells from (left, top) to (right, bottom); all -1 when nothing is selected.
 struct GridRect {
@@ -36,9 +37,15 @@ struct CellState {
 // meets it the grid fills the cell with its colour (or the highlight if selected), hands the
 // draw-cell callback a canvas that paints straight onto the widget inside that cell, then
 // draws a focus frame round the focused current cell; the grid lines and whatever lies beyond
-// the cells are painted with them. The grid keeps nothing of what it painted: the owner knows
-// which cells changed and asks for those with repaintCells(). Qt paints every widget into the
-// window's backing store and copies it to the screen in one go, so nothing flickers.
+// the cells are painted with them. The owner knows which cells changed and asks for those with
+// repaintCells(). Qt paints every widget into the window's backing store and copies it to the
+// screen in one go, so nothing flickers.
+//
+// Looks: an owner that can say what a cell looks like, as a number, promises that cells of one
+// look draw the same. Where logical pixels fall on whole device pixels (100 %, 200 %) the grid
+// then draws each look once, as a picture with its grid lines, and copies it into every cell of
+// that look that is neither selected nor focused; elsewhere, and for a negative look, the
+// callback draws every cell.
 //
 // Presses: a press inside the client area first takes the keyboard focus, makes the cell
 // under a left press current, then calls the mouse-down callback with the position in client
@@ -67,6 +74,7 @@ public:
     using MouseDown =
         std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)>;
     using CellName = std::function<QString(int col, int row)>;
+    using CellLook = std::function<int(int col, int row)>;
 
     static constexpr int GridLineWidth = 1;
 
@@ -105,6 +113,7 @@ public:
 
     void setOnDrawCell(DrawCell callback) { onDrawCell_ = std::move(callback); }
     void setOnMouseDown(MouseDown callback) { onMouseDown_ = std::move(callback); }
+    void setOnCellLook(CellLook callback);
 
     // Accessibility: what a screen reader calls a cell, as the owner puts it in words.
     void setOnCellName(CellName callback) { onCellName_ = std::move(callback); }
@@ -138,8 +147,14 @@ private:
     // coordinates.
     void paintClient(QPainter& painter, const QRegion& region);
     void paintLines(QPainter& painter, const QRect& area);
+    void paintBeyondCells(QPainter& painter, const QRect& area);
     void paintEdge(QPainter& painter);
-    void paintCell(int col, int row, const CellLooks& looks);
+    void paintCell(Canvas& canvas, int col, int row, const CellLooks& looks);
+    // A cell and the grid lines right of and below it, where the pitch of the grid puts them.
+    QRect pitchRect(int col, int row) const;
+    // Copies the cell's picture, made first if need be; false for a cell that has none.
+    bool copyCell(QPainter& painter, int col, int row, const CellLooks& looks);
+    QPixmap paintPicture(int col, int row, const CellLooks& looks, qreal ratio);
     QRegion regionOf(const GridRect& cells) const;
     QRegion regionOfCells(const QList<QPoint>& cells) const;
     void press(QMouseEvent* event);
@@ -158,5 +173,8 @@ private:
     DrawCell onDrawCell_;
     MouseDown onMouseDown_;
     CellName onCellName_;
+    CellLook onCellLook_;
     Canvas canvas_;
+    Canvas pictureCanvas_;
+    CellPictures pictures_;
 };

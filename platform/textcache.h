@@ -9,10 +9,10 @@
 
 // Texts drawn on an opaque background, kept as the pixels they produce. A board shows the
 // same few short texts in the same few fonts over and over; shaping and rasterising each of
-// them once, then copying the result, is what keeps a whole repaint cheap: drawn with
-// QPainter::drawText instead, BM_Neuzeichnen takes some 600 instead of 100 us on the board of
-// digits. A text is found by
-// everything its pixels depend on, so a kept text is never shown for another. Drawing the kept
+// them once, then copying the result, is what keeps a whole repaint cheap where the grid paints
+// every cell: rendered anew each time, BM_Neuzeichnen on the board of digits at 125 %
+// (QT_SCALE_FACTOR=1.25) takes some 970 instead of 240 us. A text is found by everything its
+// pixels depend on, so a kept text is never shown for another. Drawing the kept
 // pixels at an integer position gives exactly what drawing the text there would.
 class TextCache {
 public:

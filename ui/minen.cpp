@@ -60,6 +60,7 @@ TGrundwart::TGrundwart(std::unique_ptr<RandomSource> zufall, QWidget* parent)
     ui_->MFeld->setOnMouseDown([this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
         MFeldMouseDown(button, x, y);
     });
+    ui_->MFeld->setOnCellLook([this](int col, int row) { return MFeldAnsicht(col, row); });
     ui_->MFeld->setOnCellName([this](int col, int row) { return MFeldZellName(col, row); });
     guarded([this] { FormCreate(); });
     // The frame is unknown until the window is shown: the classic one stands in for it.

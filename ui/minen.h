@@ -18,7 +18,8 @@ class Grundwart;
 // The game's window. It owns the game state for its whole life and turns presses, ticks
 // and the menu command into moves of the rules, then shows their outcome. Start-up runs
 // FormCreate -> WahlPopupClick -> StartClick; after that every handler runs on an event:
-// MFeldDrawCell for each cell the grid paints, MFeldMouseDown for a press on the board,
+// MFeldDrawCell for each cell the grid paints (for each look once, where the grid copies
+// cells), MFeldMouseDown for a press on the board,
 // UhrTimer once a second while the clock runs, StartClick for "Neues Spiel". Its components
 // carry the names of the window definition, so they can be found by name.
 class TGrundwart : public QMainWindow {
@@ -43,6 +44,9 @@ protected:
     void StartClick();
     void MFeldDrawCell(int ACol, int ARow, const QRect& Rect, Canvas& canvas);
     void MFeldMouseDown(Qt::MouseButton Button, int X, int Y);
+    // What a cell shows, as a number the grid keys its cell pictures on: the handler draws the
+    // same for the same number.
+    int MFeldAnsicht(int ACol, int ARow) const;
     // A cell in words, for a screen reader.
     QString MFeldZellName(int ACol, int ARow) const;
     void UhrTimer();
@@ -58,6 +62,8 @@ private:
     void FormCreate();
     void WahlPopupClick();
     void ZifferZeichnen(Canvas& canvas, const QRect& Rect, int Wert);
+    // The picture a look shows, nullptr for a look that is filled or written.
+    const QPixmap* BildFuer(TAnsicht ansicht) const;
     void SiegAnzeigen();
     void VerlustAnzeigen();
     void MinenTextSchreiben();

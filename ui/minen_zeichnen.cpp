@@ -39,33 +39,42 @@ void TGrundwart::MFeldDrawCell(int ACol, int ARow, const QRect& Rect, Canvas& ca
     errorguard::guarded([&] {
         AuswahlLoeschen();
         const TAnsicht ansicht = ZellAnsicht(Spiel.Zelle(ACol, ARow));
-        switch (ansicht) {
-            case TAnsicht::Verdeckt:
-                canvas.draw(Rect.left(), Rect.top(), bilder_.Leer);
-                break;
-            case TAnsicht::Fahne:
-                canvas.draw(Rect.left(), Rect.top(), bilder_.Fahne);
-                break;
-            case TAnsicht::Leer:
-                canvas.setBrushColor(Silber);
-                canvas.fillRect(Rect);
-                break;
-            case TAnsicht::Kaskade:
-                // keeps the grid's aqua
-                break;
-            case TAnsicht::Mine:
-                canvas.draw(Rect.left(), Rect.top(), bilder_.Mine);
-                break;
-            case TAnsicht::Bumms:
-                canvas.draw(Rect.left(), Rect.top(), bilder_.Bumms);
-                break;
-            case TAnsicht::Irrtum:
-                canvas.draw(Rect.left(), Rect.top(), bilder_.Irrtum);
-                break;
-            default:
-                ZifferZeichnen(canvas, Rect, Ziffer(ansicht));
+        if (const QPixmap* bild = BildFuer(ansicht)) {
+            canvas.draw(Rect.left(), Rect.top(), *bild);
+        } else if (ansicht == TAnsicht::Leer) {
+            canvas.setBrushColor(Silber);
+            canvas.fillRect(Rect);
+        } else if (ansicht != TAnsicht::Kaskade) {  // which keeps the grid's aqua
+            ZifferZeichnen(canvas, Rect, Ziffer(ansicht));
         }
     });
+}
+
+const QPixmap* TGrundwart::BildFuer(TAnsicht ansicht) const {
+    switch (ansicht) {
+        case TAnsicht::Verdeckt:
+            return &bilder_.Leer;
+        case TAnsicht::Fahne:
+            return &bilder_.Fahne;
+        case TAnsicht::Mine:
+            return &bilder_.Mine;
+        case TAnsicht::Bumms:
+            return &bilder_.Bumms;
+        case TAnsicht::Irrtum:
+            return &bilder_.Irrtum;
+        default:
+            return nullptr;
+    }
+}
+
+// A cell that cannot be read has no look: the grid leaves it to the draw-cell handler, which
+// reports why.
+int TGrundwart::MFeldAnsicht(int ACol, int ARow) const {
+    try {
+        return static_cast<int>(ZellAnsicht(Spiel.Zelle(ACol, ARow)));
+    } catch (...) {
+        return -1;
+    }
 }
 
 void TGrundwart::ZifferZeichnen(Canvas& canvas, const QRect& Rect, int Wert) {
