@@ -9,7 +9,7 @@ namespace {
 // The board of the opening tests with flags the cascade runs into: a wrong flag on an empty
 // cell (1, 1), on the border number (3, 1) and on the empty cell (2, 3) that is the only way
 // to the right half; a right flag on the mine (4, 1); a wrong flag (9, 7) out of reach.
-constexpr const char* kBrett = R"(
+constexpr const char* kFahnenKaskadeBrett = R"(
     ....*.....
     .f.fF.....
     ....*.....
@@ -22,7 +22,7 @@ constexpr const char* kBrett = R"(
 
 class KaskadeUeberFahnen : public ::testing::Test {
 protected:
-    TSpiel spiel = BrettAusBild(kBrett);
+    TSpiel spiel = BrettAusBild(kFahnenKaskadeBrett);
 };
 
 // A flag on a cell the cascade opens must go back to the counter, and an empty one carries it on.

@@ -10,7 +10,7 @@
 namespace {
 
 // 16 x 16 with its 40 mines in the first 40 cells read row by row.
-constexpr const char* kBrett = R"(
+constexpr const char* kFahnenBrett = R"(
     ****************
     ****************
     ********........
@@ -48,7 +48,7 @@ struct Schritt {
     bool gewonnen = false;
 };
 
-// The k-th mine and the k-th safe cell of kBrett, row by row.
+// The k-th mine and the k-th safe cell of kFahnenBrett, row by row.
 Ort MineNr(int k) {
     return {k % 16, k / 16};
 }
@@ -78,7 +78,7 @@ void Spielen(TSpiel& spiel, std::span<const Schritt> schritte) {
 
 class Fahnen : public ::testing::Test {
 protected:
-    TSpiel spiel = BrettAusBild(kBrett);
+    TSpiel spiel = BrettAusBild(kFahnenBrett);
 };
 
 // Treffer counts only flags on mines, MinenRest every flag; each change redraws the counter.
