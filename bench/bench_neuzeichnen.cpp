@@ -5,6 +5,7 @@
 // repaint of a move: a flag planted or taken away, the looks of all cells compared and the one
 // cell that looks different painted. BM_AllesAnders is a move's repaint where every cell looks
 // different, as after a lost game: the full board of digits and a covered one by turns.
+// BM_Uhr is the clock's tick with its label's paint, which a press may meet once a second.
 //
 // The floor, BM_Boden, is what no board can undercut: a bare widget in the board's place on
 // the same backing store that draws one picture per cell, each rendered once per look at the
@@ -15,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <time.h>
 
+#include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
@@ -267,6 +269,21 @@ void BM_AllesAnders(benchmark::State& state) {
     MitBoden(state, spielMikros, fenster, feld, GanzesBrett(feld));
 }
 BENCHMARK(BM_AllesAnders)->Unit(benchmark::kMicrosecond);
+
+// The clock's tick as a player's press may meet it: the second counted, the caption set and
+// the clock's label painted.
+void BM_Uhr(benchmark::State& state) {
+    TestGrundwart fenster(std::make_unique<SeededRandom>(7));
+    Gezeigt(fenster);
+    fenster.Uhr().start();
+    QLabel& uhr = *fenster.findChild<QLabel*>(QStringLiteral("Label2"));
+    for (auto _ : state) {
+        QTimerEvent tick(fenster.Uhr().timerId());
+        QCoreApplication::sendEvent(&fenster.Uhr(), &tick);
+        uhr.repaint();
+    }
+}
+BENCHMARK(BM_Uhr)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
