@@ -4,9 +4,6 @@
 
 void Canvas::beginPaint(QPainter& painter, const QFont& gridFont) {
     painter_ = &painter;
-    // The scale the painter draws at: rendered into another device (QWidget::render), the
-    // widget's own ratio is not the one its pixels land at.
-    ratio_ = painter.deviceTransform().m11();
     if (!(gridFont == gridFont_)) {
         gridFont_ = gridFont;
         madeFonts_ = {};
@@ -118,7 +115,9 @@ void Canvas::draw(int x, int y, const QPixmap& picture) {
 void Canvas::textOut(int x, int y, const QString& text) {
     cover(cell_, false);
     const QTransform& toDevice = painter_->deviceTransform();
-    const qreal ratio = ratio_;
+    // The scale the painter draws at: rendered into another device (QWidget::render), the
+    // widget's own ratio is not the one its pixels land at.
+    const qreal ratio = toDevice.m11();
     const TextCache::Text& kept =
         texts_.text(text, currentFont(), {fontColor_, brushColor_, ratio});
     const QPoint corner = toDevice.map(QPointF(cell_.topLeft())).toPoint();

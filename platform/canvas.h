@@ -66,7 +66,6 @@ private:
     const QFont& currentFont();
 
     QPainter* painter_ = nullptr;
-    qreal ratio_ = 1;
     QRect cell_;
     QRgb background_ = 0;
     bool backgroundPending_ = false;
