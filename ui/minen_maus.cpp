@@ -1,8 +1,5 @@
-#include <optional>
-
 #include "errorguard.h"
 #include "minen.h"
-#include "paintwithnextframe.h"
 #include "statusleiste.h"
 #include "ui_minen.h"
 
@@ -24,18 +21,17 @@ void TGrundwart::MFeldMouseDown(Qt::MouseButton Button, int X, int Y) {
         if (zug.Ausgang == Zug::Ignoriert) {
             return;
         }
-        // The counter's caption changes at once; the board's pixels go first.
-        std::optional<PaintWithNextFrame> zaehler;
+        if (!zug.Gewonnen) {
+            BrettZeigen();
+        }
+        // After the board's repaint: laid out first, the caption would hold the board's pixels
+        // back and go to the screen with them. Now it paints with the next frame.
         if (zug.MinenTextNeu) {
-            zaehler.emplace(*ui_->Label1);
             MinenTextSchreiben();
         }
         if (zug.Gewonnen) {
             SiegAnzeigen();
-            return;
-        }
-        BrettZeigen();
-        if (zug.Verloren) {
+        } else if (zug.Verloren) {
             VerlustAnzeigen();
         }
     });
