@@ -56,7 +56,9 @@ struct Target {
 // Cells far apart, so that no two presses in a row make a double click; the right button
 // flags each covered cell and unflags it on the next round, so no game is ever won.
 constexpr std::array<std::array<int, 2>, 4> Cells = {{{2, 3}, {12, 13}, {13, 2}, {3, 12}}};
-constexpr int Rounds = 4;
+// Turns of a few presses each: the programs take many turns, so that a drift of the machine,
+// or a burst of other work on it, falls on each of them alike.
+constexpr int PressesPerTurn = 25;
 constexpr int WarmUpPresses = 2;
 constexpr auto DamageTimeout = 2s;
 
@@ -319,18 +321,18 @@ void run(std::vector<Target>& targets, int presses) {
         x.watchDamage(windows.back());
         settle(x, windows.back(), 500ms);
     }
-    // Rounds take turns so that a drift of the machine falls on both; the first presses of
-    // a turn raise and focus the window and are not counted.
+    // The first presses of a turn raise and focus the window and are not counted.
+    const int rounds = (presses + PressesPerTurn - 1) / PressesPerTurn;
     int cell = 0;
-    for (int round = 0; round < Rounds; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         for (std::size_t t = 0; t < targets.size(); ++t) {
             x.activate(windows[t]);
-            settle(x, windows[t], 200ms);
+            settle(x, windows[t], 100ms);
             for (int i = 0; i < WarmUpPresses; ++i) {
                 pressCell(x, windows[t], targets[t].board, cell++);
             }
-            settle(x, windows[t], 200ms);
-            const int count = presses / Rounds + (round < presses % Rounds ? 1 : 0);
+            settle(x, windows[t], 100ms);
+            const int count = presses / rounds + (round < presses % rounds ? 1 : 0);
             for (int i = 0; i < count; ++i) {
                 const double millis = pressCell(x, windows[t], targets[t].board, cell++);
                 if (millis < 0) {
@@ -345,18 +347,20 @@ void run(std::vector<Target>& targets, int presses) {
 
 void report(const std::vector<Target>& targets) {
     const Target& game = targets[0];
-    std::printf("%-34s %8s %8s   (%zu presses each)\n", "press to pixels (ms)", "p50", "p99",
-                game.millis.size());
+    std::printf("%-34s %8s %8s %8s %8s   (%zu presses each)\n", "press to pixels (ms)", "p10",
+                "p50", "p90", "p99", game.millis.size());
     for (std::size_t t = targets.size(); t-- > 0;) {
-        std::printf("%-34s %8.3f %8.3f\n", targets[t].label, percentile(targets[t].millis, 0.50),
-                    percentile(targets[t].millis, 0.99));
+        const std::vector<double>& millis = targets[t].millis;
+        std::printf("%-34s %8.3f %8.3f %8.3f %8.3f\n", targets[t].label, percentile(millis, 0.10),
+                    percentile(millis, 0.50), percentile(millis, 0.90), percentile(millis, 0.99));
     }
-    const char* const targetRatio[] = {"", "1.05", "1.10"};
+    // Only the pressed-cell yardstick has targets; the whole area shows what they save.
+    const char* const targetRatios[] = {"", "", " (targets: p50 <= 1.05, p99 <= 1.10)"};
     for (std::size_t t = 1; t < targets.size(); ++t) {
-        std::printf("ratio game/%s: p50 %.2f, p99 %.2f (target p50 <= %s)\n", targets[t].label,
+        std::printf("ratio game/%s: p50 %.2f, p99 %.2f%s\n", targets[t].label,
                     percentile(game.millis, 0.50) / percentile(targets[t].millis, 0.50),
                     percentile(game.millis, 0.99) / percentile(targets[t].millis, 0.99),
-                    targetRatio[t]);
+                    targetRatios[t]);
     }
 }
 
@@ -371,7 +375,7 @@ int main(int argc, char* argv[]) {
             argv[0]);
         return 2;
     }
-    const int presses = std::max(std::atoi(argv[3]), Rounds);
+    const int presses = std::max(std::atoi(argv[3]), 1);
     int geometry[6];
     for (int i = 0; i < 6; ++i) {
         geometry[i] = std::atoi(argv[4 + i]);
