@@ -56,9 +56,10 @@ struct Target {
 // Cells far apart, so that no two presses in a row make a double click; the right button
 // flags each covered cell and unflags it on the next round, so no game is ever won.
 constexpr std::array<std::array<int, 2>, 4> Cells = {{{2, 3}, {12, 13}, {13, 2}, {3, 12}}};
-// Turns of a few presses each: the programs take many turns, so that a drift of the machine,
-// or a burst of other work on it, falls on each of them alike.
-constexpr int PressesPerTurn = 25;
+// Turns of a few presses each, a quarter of a second: the machine's bursts of other work last
+// a second or more and fall on every program alike, where in turns of 25 presses one of them
+// took a burst's slow presses and the p99 went with it.
+constexpr int PressesPerTurn = 5;
 constexpr int WarmUpPresses = 2;
 constexpr auto DamageTimeout = 2s;
 
@@ -327,11 +328,11 @@ void run(std::vector<Target>& targets, int presses) {
     for (int round = 0; round < rounds; ++round) {
         for (std::size_t t = 0; t < targets.size(); ++t) {
             x.activate(windows[t]);
-            settle(x, windows[t], 100ms);
+            settle(x, windows[t], 50ms);
             for (int i = 0; i < WarmUpPresses; ++i) {
                 pressCell(x, windows[t], targets[t].board, cell++);
             }
-            settle(x, windows[t], 100ms);
+            settle(x, windows[t], 50ms);
             const int count = presses / rounds + (round < presses % rounds ? 1 : 0);
             for (int i = 0; i < count; ++i) {
                 const double millis = pressCell(x, windows[t], targets[t].board, cell++);

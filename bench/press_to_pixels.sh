@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Press to pixels of the game against two bare Qt widgets, one that repaints a board-sized area
 # and one that repaints only the cell pressed, on a real X display (Xvfb with openbox): prints
-# p50, p99 and the ratios of the game to each.
+# p10, p50, p90, p99 and the ratios of the game to each. A p99 is the tenth slowest of 1000
+# presses: fewer leave it to a single burst of other work on the machine. Some 2.5 minutes.
 #   press_to_pixels.sh BUILD_DIR [PRESSES] [GAME]
 set -euo pipefail
 build=$1
-presses=${2:-200}
+presses=${2:-1000}
 game=${3:-$build/ui/grundwacht}
 here=$(cd "$(dirname "$0")" && pwd)
 

@@ -136,10 +136,10 @@ void TGrundwart::MinenTextSchreiben() {
 void TGrundwart::ZeitTextSchreiben() {
     zeitText_->setText(QStringLiteral("Zeit ") + QString::number(Spiel.Sekunden) +
                        QStringLiteral(" s"));
-    // The new second goes to the screen with its tick. Left to the next frame, it waits there
-    // for a press to carry it along with the board's pixels: bench/press_to_pixels.sh then puts
-    // the game's p99 at 1.40 instead of 1.04 times the pressed-cell yardstick's (medians of
-    // three runs of 200 presses; of 600 presses, 1.34 instead of 1.25).
+    // The new second goes to the screen with its tick. Left to the next frame, it would wait
+    // there for a press and go out with the board's pixels, holding them back by its paint
+    // (BM_Uhr: 9-18 us with the tick) and by a round trip to the X server, which Qt makes
+    // before it paints over pixels the server may still be reading.
     ui_->Label2->repaint();
 }
 
