@@ -1,5 +1,6 @@
 #include "errorguard.h"
 #include "minen.h"
+#include "paintwithnextframe.h"
 #include "statusleiste.h"
 #include "ui_minen.h"
 
@@ -25,8 +26,9 @@ void TGrundwart::MFeldMouseDown(Qt::MouseButton Button, int X, int Y) {
             BrettZeigen();
         }
         // After the board's repaint: laid out first, the caption would hold the board's pixels
-        // back and go to the screen with them. Now it paints with the next frame.
+        // back and go to the screen with them.
         if (zug.MinenTextNeu) {
+            PaintWithNextFrame zaehler(*ui_->Label1);
             MinenTextSchreiben();
         }
         if (zug.Gewonnen) {
