@@ -136,11 +136,6 @@ void TGrundwart::MinenTextSchreiben() {
 void TGrundwart::ZeitTextSchreiben() {
     zeitText_->setText(QStringLiteral("Zeit ") + QString::number(Spiel.Sekunden) +
                        QStringLiteral(" s"));
-    // The new second goes to the screen with its tick. Left to the next frame, it would wait
-    // there for a press and go out with the board's pixels, holding them back by its paint
-    // (BM_Uhr: 9-18 us with the tick) and by a round trip to the X server, which Qt makes
-    // before it paints over pixels the server may still be reading.
-    ui_->Label2->repaint();
 }
 
 void TGrundwart::BrettZeigen() {
