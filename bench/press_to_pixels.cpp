@@ -54,7 +54,7 @@ struct Target {
     std::vector<double> millis;
 };
 // Cells far apart, so that no two presses in a row make a double click; the right button
-// flags each covered cell and unflags it on the next round, so no game is ever won.
+// flags each covered cell and unflags it the next time it comes, so no game is ever won.
 constexpr std::array<std::array<int, 2>, 4> Cells = {{{2, 3}, {12, 13}, {13, 2}, {3, 12}}};
 // Turns of a few presses each, a quarter of a second: the machine's bursts of other work last
 // a second or more and fall on every program alike, where in turns of 25 presses one of them

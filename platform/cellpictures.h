@@ -30,7 +30,6 @@ public:
     const QPixmap* find(int look) const;
     const QPixmap& keep(int look, QPixmap picture);
     void clear() { kept_.clear(); }
-    std::size_t size() const { return kept_.size(); }
 
 private:
     struct Entry {

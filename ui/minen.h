@@ -19,9 +19,9 @@ class Grundwart;
 // and the menu command into moves of the rules, then shows their outcome. Start-up runs
 // FormCreate -> WahlPopupClick -> StartClick; after that every handler runs on an event:
 // MFeldDrawCell for each cell the grid paints (for each look once, where the grid copies
-// cells), MFeldMouseDown for a press on the board,
-// UhrTimer once a second while the clock runs, StartClick for "Neues Spiel". Its components
-// carry the names of the window definition, so they can be found by name.
+// cells), MFeldMouseDown for a press on the board, UhrTimer once a second while the clock
+// runs, StartClick for "Neues Spiel". Its components carry the names of the window
+// definition, so they can be found by name.
 class TGrundwart : public QMainWindow {
     Q_OBJECT
 
