@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "tdrawgridaccessible.h"
+
 namespace {
 
 const QColor GridLineColor(192, 192, 192);
@@ -125,7 +127,7 @@ void TDrawGrid::focusInEvent(QFocusEvent*) {
             }
             // Coming to the board by Tab, the reader starts at the first cell and hears it.
             if (currentCell_.x() < 0 && colCount_ > 0 && rowCount_ > 0) {
-                currentCell_ = {0, 0};
+                moveReader({0, 0}, news_);
             }
             reportCurrentCell();
         },
@@ -152,6 +154,11 @@ QRect TDrawGrid::cellRect(int col, int row) const {
             rowHeight_};
 }
 
+void TDrawGrid::cellsChanged(const QList<QPoint>& cells) {
+    repaintCells(cells);
+    TDrawGridAccessible::cellsChanged(*this, cells);
+}
+
 void TDrawGrid::repaintCells(const QList<QPoint>& cells) {
     const QRegion region = regionOfCells(cells);
     if (!region.isEmpty()) {
@@ -167,7 +174,7 @@ QRegion TDrawGrid::regionOfCells(const QList<QPoint>& cells) const {
     std::vector<bool> changed(static_cast<std::size_t>(colCount_ * rowCount_), false);
     for (const QPoint& cell : cells) {
         if (cell.x() >= 0 && cell.y() >= 0 && cell.x() < colCount_ && cell.y() < rowCount_) {
-            changed[static_cast<std::size_t>(cell.y() * colCount_ + cell.x())] = true;
+            changed[static_cast<std::size_t>(cellIndex(cell.x(), cell.y()))] = true;
         }
     }
     // The runs of changed cells in a row, each grown down while the rows below have the same.
@@ -183,12 +190,12 @@ QRegion TDrawGrid::regionOfCells(const QList<QPoint>& cells) const {
     for (int row = 0; row <= rowCount_; ++row) {
         next.clear();
         for (int col = 0; row < rowCount_ && col < colCount_; ++col) {
-            if (!changed[static_cast<std::size_t>(row * colCount_ + col)]) {
+            if (!changed[static_cast<std::size_t>(cellIndex(col, row))]) {
                 continue;
             }
             int right = col;
             while (right + 1 < colCount_ &&
-                   changed[static_cast<std::size_t>(row * colCount_ + right + 1)]) {
+                   changed[static_cast<std::size_t>(cellIndex(right + 1, row))]) {
                 ++right;
             }
             next.push_back({col, right, row, row});
@@ -288,7 +295,7 @@ void TDrawGrid::paintClient(QPainter& painter, const QRegion& region) {
                     continue;
                 }
                 if (!painted.empty()) {
-                    auto done = painted[static_cast<std::size_t>(row * colCount_ + col)];
+                    auto done = painted[static_cast<std::size_t>(cellIndex(col, row))];
                     if (done) {
                         continue;
                     }
@@ -406,6 +413,9 @@ void TDrawGrid::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TDrawGrid::press(QMouseEvent* event) {
     const Qt::MouseButton button = event->button();
+    if (readOnly_) {
+        return;
+    }
     if (button != Qt::LeftButton && button != Qt::MiddleButton && button != Qt::RightButton) {
         return;
     }
@@ -419,7 +429,7 @@ void TDrawGrid::press(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
     const QPoint cell = cellAt(client);
     if (cell.x() >= 0) {
-        currentCell_ = cell;
+        moveReader(cell, {});
         if (button == Qt::LeftButton) {
             setSelection({cell.x(), cell.y(), cell.x(), cell.y()});
         }
@@ -439,10 +449,38 @@ void TDrawGrid::keyPressEvent(QKeyEvent* event) {
         QFrame::keyPressEvent(event);
         return;
     }
-    if (cell != currentCell_) {
-        currentCell_ = cell;
+    if (cell == currentCell_) {
+        emit edgeReached();
+        return;
+    }
+    setCurrentCell(cell);
+}
+
+void TDrawGrid::setCurrentCell(QPoint cell) {
+    moveReader(cell, {});
+    if (hasFocus()) {
         reportCurrentCell();
     }
+}
+
+void TDrawGrid::setCellNews(const QString& news) {
+    moveReader(currentCell_, news);
+}
+
+void TDrawGrid::moveReader(QPoint cell, const QString& news) {
+    if (cell == currentCell_ && news == news_) {
+        return;
+    }
+    QList<QPoint> told;
+    if (!news_.isEmpty() && currentCell_.x() >= 0) {
+        told.append(currentCell_);
+    }
+    if (!news.isEmpty() && cell.x() >= 0 && !told.contains(cell)) {
+        told.append(cell);
+    }
+    currentCell_ = cell;
+    news_ = news;
+    TDrawGridAccessible::cellsChanged(*this, told);
 }
 
 QPoint TDrawGrid::cellAfterKey(const QKeyEvent& event) const {
@@ -482,6 +520,6 @@ void TDrawGrid::reportCurrentCell() {
         return;
     }
     QAccessibleEvent focus(this, QAccessible::Focus);
-    focus.setChild(currentCell_.y() * colCount_ + currentCell_.x());
+    focus.setChild(cellIndex(currentCell_.x(), currentCell_.y()));
     QAccessible::updateAccessibility(&focus);
 }

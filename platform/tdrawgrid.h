@@ -56,10 +56,14 @@ struct CellState {
 // that only assistive technology sees, as item views report their current index. A press on a
 // cell, with any button, makes it that cell before the mouse-down callback runs and reports it
 // after, so the reader hears the press's outcome; the arrow keys, Home, End, Page Up and Page
-// Down (Ctrl+Home and Ctrl+End for the corners) move it and report each new cell, and Tab
-// reports it again. Reports go out as the accessible focus, and only while the grid has the
-// keyboard focus, unless the owner asks for one. No key does anything else, and nothing of it is
-// painted.
+// Down (Ctrl+Home and Ctrl+End for the corners) move it and report each new cell, a move key
+// at the edge emits edgeReached(), and Tab reports the cell again. Reports go out as the
+// accessible focus, and only while the grid has the keyboard focus. Other keys go on to the
+// parent. No key does anything else, and nothing of it is painted. The owner may give the
+// reader's cell news (what the last press did, a help): the reader hears it after the cell's
+// name, until the reader's cell moves on.
+//
+// A read-only grid takes keys but no presses, so a finished board can still be walked.
 class TDrawGrid : public QFrame {
     Q_OBJECT
     Q_PROPERTY(int colCount READ colCount WRITE setColCount)
@@ -67,6 +71,7 @@ class TDrawGrid : public QFrame {
     Q_PROPERTY(int defaultColWidth READ defaultColWidth WRITE setDefaultColWidth)
     Q_PROPERTY(int defaultRowHeight READ defaultRowHeight WRITE setDefaultRowHeight)
     Q_PROPERTY(QColor color READ color WRITE setColor)
+    Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
 
 public:
     using DrawCell =
@@ -90,6 +95,8 @@ public:
     int defaultRowHeight() const { return rowHeight_; }
     void setColor(QColor color);
     QColor color() const { return color_; }
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    bool isReadOnly() const { return readOnly_; }
 
     // Every cell with the lines between them and the frame round them; the line after the
     // last column and row would fall outside and is left out.
@@ -105,8 +112,13 @@ public:
     QPoint cellAt(QPoint client) const;
     // A cell's rectangle in client coordinates.
     QRect cellRect(int col, int row) const;
+    // A cell's place in reading order, row by row; the accessible table numbers its cells so.
+    int cellIndex(int col, int row) const { return row * colCount_ + col; }
     // Repaints the cells given as (column, row), and nothing else, before returning.
     void repaintCells(const QList<QPoint>& cells);
+    // The owner's word that these cells look and read differently now: they are repainted
+    // before this returns, and assistive technology meets them anew.
+    void cellsChanged(const QList<QPoint>& cells);
     // The client area as a paint of every cell would show it now, at the grid's device pixel
     // ratio, for checking and measuring.
     QImage paintToImage();
@@ -122,9 +134,20 @@ public:
     }
     // The reader's cell as (column, row), (-1, -1) before the first press or key.
     QPoint currentCell() const { return currentCell_; }
-    // Reports the reader's cell as the accessible focus, if there is one. The grid does so
-    // itself while it has the keyboard focus; an owner may, once it has taken it away.
+    // Moves the reader's cell, and reports it while the grid has the keyboard focus.
+    void setCurrentCell(QPoint cell);
+    // What the reader hears after the reader's cell's name until that cell moves on; empty
+    // for nothing.
+    void setCellNews(const QString& news);
+    QString cellNews(int col, int row) const {
+        return QPoint(col, row) == currentCell_ ? news_ : QString();
+    }
+    // Reports the reader's cell as the accessible focus, if there is one.
     void reportCurrentCell();
+
+signals:
+    // A move key pressed at the edge that it would cross.
+    void edgeReached();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -162,6 +185,9 @@ private:
     QPoint cellAfterKey(const QKeyEvent& event) const;
     void layoutChanged();
     void forgetCurrentCellOutside();
+    // The reader's cell and its news as one change: a cell's object carries its news, so the
+    // cells whose news comes or goes are met anew.
+    void moveReader(QPoint cell, const QString& news);
 
     int colCount_ = 5;
     int rowCount_ = 5;
@@ -170,6 +196,8 @@ private:
     QColor color_ = Qt::white;
     GridRect selection_;
     QPoint currentCell_{-1, -1};
+    QString news_;
+    bool readOnly_ = false;
     DrawCell onDrawCell_;
     MouseDown onMouseDown_;
     CellName onCellName_;

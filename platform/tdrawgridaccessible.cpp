@@ -28,7 +28,7 @@ void TDrawGridAccessible::install() {
 }
 
 void TDrawGridAccessible::cellsChanged(TDrawGrid& grid, const QList<QPoint>& cells) {
-    if (!QAccessible::isActive() || cells.isEmpty()) {
+    if (cells.isEmpty()) {
         return;
     }
     auto* table = dynamic_cast<TDrawGridAccessible*>(QAccessible::queryAccessibleInterface(&grid));
@@ -42,10 +42,7 @@ void TDrawGridAccessible::cellsChanged(TDrawGrid& grid, const QList<QPoint>& cel
         return;
     }
     for (const QPoint& cell : cells) {
-        QAccessibleEvent changed(table, QAccessible::NameChanged);
-        changed.setChild(cell.y() * table->columnCount() + cell.x());
-        QAccessible::updateAccessibility(&changed);
-        table->renewCell(changed.child());
+        table->renewCell(grid.cellIndex(cell.x(), cell.y()));
     }
 }
 
@@ -114,14 +111,14 @@ int TDrawGridAccessible::indexOfChild(const QAccessibleInterface* child) const {
     if (cell == nullptr || cell->table() != this) {
         return -1;
     }
-    return cell->rowIndex() * columnCount() + cell->columnIndex();
+    return grid()->cellIndex(cell->columnIndex(), cell->rowIndex());
 }
 
 QAccessibleInterface* TDrawGridAccessible::cellAt(int row, int column) const {
     if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount()) {
         return nullptr;
     }
-    return child(row * columnCount() + column);
+    return child(grid()->cellIndex(column, row));
 }
 
 QRect TDrawGridAccessible::rect() const {
@@ -146,12 +143,12 @@ void TDrawGridAccessible::makeCells() const {
     cellIds_.assign(static_cast<std::size_t>(childCount()), 0);
 }
 
-// A reader that has a cell's object keeps its name with it and speaks no focus on an object it
-// already has; a cell that reads differently is given a new one. The old one still answers for
-// a while, since a reader asks it for its name only when it gets round to the event that names
-// it, but it is off the board: a reader takes an object of the same role, name and extents for
-// the one it has. One move changes no more cells than there are, so the objects of the last one
-// stay.
+// A cell's object reads as the cell read when the object was made, and a reader keeps what it
+// has read of it: a cell that reads differently is given a new object, as is one whose news
+// comes or goes. Orca speaks a focus only on an object other than the one it holds, and takes
+// an object of the same role, name and extents for the one it has. The old object still stands
+// at its cell, since a reader may click at it before it has taken in the new one; it goes after
+// a few moves' worth of newer ones.
 void TDrawGridAccessible::renewCell(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= cellIds_.size()) {
         return;
@@ -160,20 +157,19 @@ void TDrawGridAccessible::renewCell(int index) {
     if (id == 0) {
         return;
     }
-    static_cast<TDrawGridCellAccessible*>(QAccessible::accessibleInterface(id))->retire();
     retiredIds_.push_back(std::exchange(id, 0));
-    while (retiredIds_.size() > static_cast<std::size_t>(childCount())) {
+    while (retiredIds_.size() > static_cast<std::size_t>(KeptMoves * childCount())) {
         QAccessible::deleteAccessibleInterface(retiredIds_.front());
         retiredIds_.pop_front();
     }
 }
 
 TDrawGridCellAccessible::TDrawGridCellAccessible(TDrawGrid* grid, int col, int row)
-    : grid_(grid), col_(col), row_(row) {}
-
-bool TDrawGridCellAccessible::onBoard() const {
-    return isValid() && !retired_;
-}
+    : grid_(grid),
+      col_(col),
+      row_(row),
+      name_(grid->cellName(col, row)),
+      news_(grid->cellNews(col, row)) {}
 
 bool TDrawGridCellAccessible::isValid() const {
     return !grid_.isNull() && col_ < grid_->colCount() && row_ < grid_->rowCount();
@@ -188,15 +184,19 @@ QAccessibleInterface* TDrawGridCellAccessible::parent() const {
 }
 
 QString TDrawGridCellAccessible::text(QAccessible::Text type) const {
-    if (type != QAccessible::Name || !isValid()) {
-        return {};
+    switch (type) {
+        case QAccessible::Name:
+            return name_;
+        case QAccessible::Description:
+            return news_;
+        default:
+            return {};
     }
-    return grid_->cellName(col_, row_);
 }
 
 // Where the cell lies on the screen: a reader clicks at its centre.
 QRect TDrawGridCellAccessible::rect() const {
-    if (!onBoard()) {
+    if (!isValid()) {
         return {};
     }
     return screenExtents(*grid_,
@@ -205,7 +205,7 @@ QRect TDrawGridCellAccessible::rect() const {
 
 QAccessible::State TDrawGridCellAccessible::state() const {
     QAccessible::State state;
-    if (!onBoard() || !grid_->isVisible()) {
+    if (!isValid() || !grid_->isVisible()) {
         state.invisible = true;
     }
     // Never focused: a reader handling a mouse press adopts a focused cell under the pointer

@@ -24,8 +24,9 @@ public:
 
     // Makes every TDrawGrid answer with this interface; installing it again changes nothing.
     static void install();
-    // Tells assistive technology that the cells given as (column, row) read differently now, so
-    // that a reader's cached names follow the board. Costs nothing while none is active.
+    // Tells assistive technology that the cells given as (column, row) read differently now:
+    // each gets a new object, so that what a reader keeps of the old one cannot mislead it.
+    // Nothing is sent: a reader learns a cell's new state when it meets its new object.
     static void cellsChanged(TDrawGrid& grid, const QList<QPoint>& cells);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
@@ -67,12 +68,17 @@ private:
     void dropCells() const;
     void renewCell(int index);
 
+    // Old objects kept per cell of the table, for a reader that is a few moves behind.
+    static constexpr int KeptMoves = 4;
+
     mutable std::vector<QAccessible::Id> cellIds_;
     // Objects of cells that read differently since, oldest first.
     mutable std::deque<QAccessible::Id> retiredIds_;
 };
 
-// One cell of a draw grid. It has no object of its own: the grid and its place identify it.
+// One cell of a draw grid as it read when this object was made: its name and news stay, its
+// place and state follow the grid. It has no object of its own: the grid and its place
+// identify it.
 class TDrawGridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
     TDrawGridCellAccessible(TDrawGrid* grid, int col, int row);
@@ -101,14 +107,10 @@ public:
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return parent(); }
 
-    // A new object stands for the cell from now on: this one reads on, but is off the board.
-    void retire() { retired_ = true; }
-
 private:
-    bool onBoard() const;
-
     QPointer<TDrawGrid> grid_;
     int col_;
     int row_;
-    bool retired_ = false;
+    QString name_;
+    QString news_;
 };

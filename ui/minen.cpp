@@ -1,5 +1,6 @@
 #include "minen.h"
 
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <chrono>
 
@@ -7,8 +8,8 @@
 #include "errorguard.h"
 #include "fensterlage.h"
 #include "statusleiste.h"
-#include "tdrawgridaccessible.h"
 #include "ui_minen.h"
+#include "vorlesen.h"
 
 using errorguard::guarded;
 
@@ -52,9 +53,8 @@ TGrundwart::TGrundwart(std::unique_ptr<RandomSource> zufall, QWidget* parent)
     Uhr.setTimerType(Qt::PreciseTimer);
     connect(&Uhr, &QTimer::timeout, this, &TGrundwart::UhrTimer);
     connect(ui_->NeuesSpiel1, &QAction::triggered, this, &TGrundwart::StartClick);
-    // Only the command is spoken: the deal at start-up comes with the window.
-    connect(ui_->NeuesSpiel1, &QAction::triggered, this,
-            [this] { statusleiste_->Melden(QStringLiteral("Neues Spiel")); });
+    connect(ui_->MFeld, &TDrawGrid::edgeReached, this,
+            [this] { statusleiste_->Sagen(QStringLiteral("Rand")); });
     ui_->MFeld->setOnDrawCell([this](Canvas& canvas, int col, int row, const QRect& rect,
                                      CellState) { MFeldDrawCell(col, row, rect, canvas); });
     ui_->MFeld->setOnMouseDown([this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
@@ -82,6 +82,7 @@ void TGrundwart::KomponentenErgaenzen() {
     minenText_ = std::make_unique<CaptionSizer>(*ui_->Label1);
     zeitText_ = std::make_unique<CaptionSizer>(*ui_->Label2);
     startText_ = ui_->LabelInfo->text();
+    hilfe_ = ui_->MFeld->accessibleDescription();
     bilder_ = {ui_->Leer->pixmap(), ui_->Fahne->pixmap(), ui_->Mine->pixmap(), ui_->Bumms->pixmap(),
                ui_->Irrtum->pixmap()};
     // The picture holders only keep the pictures: no one is meant to see them, not even a
@@ -123,9 +124,22 @@ void TGrundwart::StartClick() {
         ui_->LabelInfo->setText(startText_);
         gezeigt_.clear();
         BrettZeigen();
-        ui_->MFeld->setEnabled(true);
+        TDrawGrid& feld = *ui_->MFeld;
+        feld.setEnabled(true);
+        feld.setReadOnly(false);
         MinenTextSchreiben();
         ZeitTextSchreiben();
+        // Whatever had the keyboard, the reader starts the game on the board and hears how
+        // to play once.
+        if (feld.currentCell().x() < 0) {
+            feld.setCurrentCell({0, 0});
+        }
+        feld.setCellNews(hilfe_);
+        if (feld.hasFocus()) {
+            feld.reportCurrentCell();
+        } else {
+            feld.setFocus(Qt::OtherFocusReason);
+        }
     });
 }
 
@@ -138,7 +152,7 @@ void TGrundwart::ZeitTextSchreiben() {
                        QStringLiteral(" s"));
 }
 
-void TGrundwart::BrettZeigen() {
+int TGrundwart::BrettZeigen() {
     const int spalten = Spiel.MaxSpalte + 1;
     const auto zellen = static_cast<std::size_t>(spalten * (Spiel.MaxZeile + 1));
     const bool alle = gezeigt_.size() != zellen;
@@ -154,12 +168,43 @@ void TGrundwart::BrettZeigen() {
             }
         }
     }
-    ui_->MFeld->repaintCells(geaendert);
-    TDrawGridAccessible::cellsChanged(*ui_->MFeld, geaendert);
+    ui_->MFeld->cellsChanged(geaendert);
+    return static_cast<int>(geaendert.size());
 }
 
 void TGrundwart::AuswahlLoeschen() {
     ui_->MFeld->setSelection(GridRect{});
+}
+
+void TGrundwart::keyPressEvent(QKeyEvent* event) {
+    const TDrawGrid& feld = *ui_->MFeld;
+    const QPoint zelle = feld.currentCell();
+    if (!feld.hasFocus() || zelle.x() < 0 ||
+        (event->key() != Qt::Key_N && event->key() != Qt::Key_W)) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    errorguard::guarded([&] {
+        if (event->key() == Qt::Key_N) {
+            statusleiste_->Sagen(NachbarnZeile(Spiel, zelle.x(), zelle.y()));
+        } else {
+            NaechsteRandzelleZeigen(event->modifiers().testFlag(Qt::ShiftModifier));
+        }
+    });
+}
+
+void TGrundwart::NaechsteRandzelleZeigen(bool rueckwaerts) {
+    const QPoint von = ui_->MFeld->currentCell();
+    const QPoint naechste = NaechsteRandzelle(Spiel, von.x(), von.y(), rueckwaerts);
+    if (naechste.x() < 0) {
+        statusleiste_->Sagen(QStringLiteral("Keine andere verdeckte Zelle am Rand"));
+    } else {
+        ui_->MFeld->setCurrentCell(naechste);
+    }
+}
+
+QString TGrundwart::MFeldZellName(int ACol, int ARow) const {
+    return ZellName(Spiel, ACol, ARow);
 }
 
 // The bar runs across the top whatever the width, as a top-aligned panel does.

@@ -51,11 +51,16 @@ protected:
     QString MFeldZellName(int ACol, int ARow) const;
     void UhrTimer();
     void AuswahlLoeschen();
-    // Shows the board as the game state has it now: repaints the cells that look different
-    // from when it last showed them, then tells a screen reader of them.
-    void BrettZeigen();
+    // Shows the board as the game state has it now: the grid repaints the cells that look
+    // different from when it last showed them and tells a screen reader of them. Returns how
+    // many changed.
+    int BrettZeigen();
 
     void resizeEvent(QResizeEvent* event) override;
+    // The reading keys of the board, which change nothing in the game: N speaks the reader's
+    // cell's neighbours, W and Shift+W go to the next covered cell on the edge of the open
+    // area.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void KomponentenErgaenzen();
@@ -68,7 +73,10 @@ private:
     void VerlustAnzeigen();
     void MinenTextSchreiben();
     void ZeitTextSchreiben();
-    void BrettBeenden();
+    // The finished board stays on view, and a reader can walk it, but it takes no presses
+    // until a new game; the reader hears the end with the pressed cell.
+    void BrettBeenden(const QString& ende);
+    void NaechsteRandzelleZeigen(bool rueckwaerts);
 
     // The pictures the picture components hold, taken once: a paint draws them 256 times.
     struct TBilder {
@@ -82,6 +90,7 @@ private:
     // game, which has shown nothing yet.
     std::vector<TAnsicht> gezeigt_;
     QString startText_;
+    QString hilfe_;
     // The counters size themselves to their captions.
     std::unique_ptr<CaptionSizer> minenText_;
     std::unique_ptr<CaptionSizer> zeitText_;

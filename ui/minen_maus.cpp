@@ -1,7 +1,6 @@
 #include "errorguard.h"
 #include "minen.h"
 #include "paintwithnextframe.h"
-#include "statusleiste.h"
 #include "ui_minen.h"
 
 void TGrundwart::MFeldMouseDown(Qt::MouseButton Button, int X, int Y) {
@@ -23,7 +22,10 @@ void TGrundwart::MFeldMouseDown(Qt::MouseButton Button, int X, int Y) {
             return;
         }
         if (!zug.Gewonnen) {
-            BrettZeigen();
+            const int aufgedeckt = BrettZeigen();
+            if (Button != Qt::RightButton && aufgedeckt > 1 && !zug.Verloren) {
+                ui_->MFeld->setCellNews(QStringLiteral("%1 Zellen aufgedeckt").arg(aufgedeckt));
+            }
         }
         // After the board's repaint: laid out first, the caption would hold the board's pixels
         // back and go to the screen with them.
@@ -42,26 +44,21 @@ void TGrundwart::MFeldMouseDown(Qt::MouseButton Button, int X, int Y) {
 void TGrundwart::SiegAnzeigen() {
     Uhr.stop();
     Spiel.SiegZeigen();
-    BrettBeenden();
-    ui_->LabelInfo->setText(QStringLiteral("Gewonnen! Alle Minen gefunden."));
-    statusleiste_->Melden();
+    BrettBeenden(QStringLiteral("Gewonnen! Alle Minen gefunden."));
 }
 
 void TGrundwart::VerlustAnzeigen() {
     Uhr.stop();
     Spiel.VerlustZeigen();
-    BrettBeenden();
-    ui_->LabelInfo->setText(QStringLiteral("Leider verloren!"));
-    statusleiste_->Melden();
+    BrettBeenden(QStringLiteral("Leider verloren!"));
 }
 
-// The finished board stays on view but takes no more presses until a new game. Disabled, it
-// loses the focus, which Qt reports as the board's; the pressed cell is reported after that, so
-// a reader speaks the cell rather than the board before the end is told.
-void TGrundwart::BrettBeenden() {
+// One utterance for the cell and the end: a notification of its own would cut the cell short.
+void TGrundwart::BrettBeenden(const QString& ende) {
     BrettZeigen();
-    ui_->MFeld->setEnabled(false);
-    ui_->MFeld->reportCurrentCell();
+    ui_->MFeld->setReadOnly(true);
+    ui_->LabelInfo->setText(ende);
+    ui_->MFeld->setCellNews(ende);
 }
 
 void TGrundwart::UhrTimer() {

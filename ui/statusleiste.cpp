@@ -70,8 +70,7 @@ public:
     }
 };
 
-// A label of the bar: read by the text it shows. The status line is a notification, which a
-// screen reader speaks the moment it is shown.
+// A label of the bar: read by the text it shows. The status line is a notification.
 class AnzeigeZugang : public QAccessibleWidget {
 public:
     AnzeigeZugang(QLabel* anzeige, TStatusleiste* leiste, QAccessible::Role rolle)
@@ -82,10 +81,35 @@ public:
     QString text(QAccessible::Text art) const override {
         const auto* anzeige = static_cast<const QLabel*>(widget());
         if (art == QAccessible::Name && anzeige->accessibleName().isEmpty()) {
-            return leiste_.isNull() ? anzeige->text() : leiste_->Gesprochen(*anzeige);
+            return anzeige->text();
         }
         return QAccessibleWidget::text(art);
     }
+
+private:
+    QPointer<TStatusleiste> leiste_;
+};
+
+// The bar's voice: a notification with no place on the screen. A reader speaks it without its
+// role, as a status bar's, and it is none of the bar's parts, which are what the player sees.
+class AnsageZugang : public QAccessibleObject {
+public:
+    AnsageZugang(QObject* traeger, TStatusleiste* leiste)
+        : QAccessibleObject(traeger), leiste_(leiste) {}
+
+    QWindow* window() const override {
+        QWidget* fenster = leiste_.isNull() ? nullptr : leiste_->Fenster();
+        return fenster == nullptr ? nullptr : fenster->windowHandle();
+    }
+    QAccessibleInterface* parent() const override { return ZugangVon(leiste_); }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text art) const override {
+        return art == QAccessible::Name && !leiste_.isNull() ? leiste_->Ansage() : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
 
 private:
     QPointer<TStatusleiste> leiste_;
@@ -146,6 +170,10 @@ QAccessibleInterface* FensterZugang(const QString& klasse, QObject* objekt) {
     if (klasse == QLatin1String("TStatusleiste")) {
         return new LeisteZugang(static_cast<TStatusleiste*>(objekt));
     }
+    if (auto* leiste = qobject_cast<TStatusleiste*>(objekt->parent());
+        leiste != nullptr && objekt->objectName() == QLatin1String("Ansage")) {
+        return new AnsageZugang(objekt, leiste);
+    }
     if (!objekt->isWidgetType()) {
         return nullptr;
     }
@@ -174,8 +202,12 @@ QAccessibleInterface* FensterZugang(const QString& klasse, QObject* objekt) {
 }  // namespace
 
 TStatusleiste::TStatusleiste(QWidget& fenster, QString name, TTeile teile)
-    : QObject(&fenster), name_(std::move(name)), teile_(std::move(teile)) {
+    : QObject(&fenster),
+      name_(std::move(name)),
+      teile_(std::move(teile)),
+      ansageTraeger_(new QObject(this)) {
     setObjectName(QStringLiteral("Statusleiste"));
+    ansageTraeger_->setObjectName(QStringLiteral("Ansage"));
 }
 
 void TStatusleiste::ZugangEinrichten() {
@@ -208,22 +240,14 @@ QList<QLabel*> TStatusleiste::Anzeigen() const {
     return anzeigen;
 }
 
-QString TStatusleiste::Gesprochen(const QLabel& anzeige) const {
-    if (anlass_.isEmpty() || anzeige.objectName() != teile_.Meldung ||
-        anzeige.text() != anlassZeile_) {
-        return anzeige.text();
-    }
-    return anlass_ + QStringLiteral(". ") + anzeige.text();
-}
-
-void TStatusleiste::Melden(const QString& anlass) {
+// A reader keeps the name it read of an object: the new text goes out before the object shows.
+void TStatusleiste::Sagen(const QString& text) {
     if (!QAccessible::isActive()) {
         return;
     }
-    if (auto* meldung = qobject_cast<QLabel*>(Teil(teile_.Meldung))) {
-        anlass_ = anlass;
-        anlassZeile_ = meldung->text();
-        QAccessibleEvent gezeigt(meldung, QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&gezeigt);
-    }
+    ansage_ = text;
+    QAccessibleEvent neu(ansageTraeger_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&neu);
+    QAccessibleEvent gezeigt(ansageTraeger_, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&gezeigt);
 }

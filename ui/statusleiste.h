@@ -15,6 +15,9 @@ class QWidget;
 //
 // Its parts are named as the window definition names them, so that the window's accessible
 // tree is right from the moment the definition builds it, before any part is handed over.
+//
+// It is also the game's voice for what the board's keys ask to hear (a cell's neighbours, an
+// edge): an announcement, as a notification of the bar that shows nothing.
 class TStatusleiste : public QObject {
     Q_OBJECT
 
@@ -34,12 +37,9 @@ public:
     // described above; installing it again changes nothing.
     static void ZugangEinrichten();
 
-    // Speaks the status line now, as a notification: the end of a game, or a new one. The
-    // occasion, if given ("Neues Spiel"), goes before the line, and a reader reads the line
-    // with it until the line changes. Nothing happens while no assistive technology is active.
-    void Melden(const QString& anlass = {});
-    // The status line as a reader reads it.
-    QString Gesprochen(const QLabel& meldung) const;
+    // Speaks a text now. Nothing happens while no assistive technology is active.
+    void Sagen(const QString& text);
+    const QString& Ansage() const { return ansage_; }
 
     // The status bar of the window a widget belongs to, if that window has one.
     static TStatusleiste* Von(const QWidget& komponente);
@@ -53,6 +53,6 @@ public:
 private:
     QString name_;
     TTeile teile_;
-    QString anlass_;
-    QString anlassZeile_;  // the status line the occasion was spoken with
+    QObject* ansageTraeger_;  // what a reader finds speaking
+    QString ansage_;
 };

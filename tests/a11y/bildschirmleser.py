@@ -65,6 +65,7 @@ class Ereignisse:
 
     def __init__(self):
         self.liste = []
+        self.quellen = []
         self._hoerer = Atspi.EventListener.new(self._merken)
         self._hoerer.register("object:property-change:accessible-name")
         self._hoerer.register("object:state-changed:showing")
@@ -73,6 +74,7 @@ class Ereignisse:
     def _merken(self, ereignis):
         quelle = ereignis.source
         self.liste.append((ereignis.type, quelle.get_role(), quelle.get_name(), ereignis.detail1))
+        self.quellen.append((ereignis.type, quelle, ereignis.detail1))
 
     def namen(self):
         return {n for t, r, n, _ in self.liste if t.startswith("object:property-change")}
@@ -86,6 +88,9 @@ class Ereignisse:
         """The names of the objects that took the focus, in order."""
         return [n for t, _, n, d in self.liste if t == "object:state-changed:focused" and d == 1]
 
+    def fokus_objekte(self):
+        return [q for t, q, d in self.quellen if t == "object:state-changed:focused" and d == 1]
+
     def gezeigt(self):
         return [(r, n) for t, r, n, d in self.liste
                 if t == "object:state-changed:showing" and d == 1]
@@ -93,6 +98,7 @@ class Ereignisse:
     def vergessen(self):
         warten(lambda: False, 0.3)
         self.liste.clear()
+        self.quellen.clear()
 
 
 def zelle(tabelle, zeile, spalte):
@@ -118,26 +124,55 @@ def unterschiede(vorher, nachher):
     return {(s, z) for z in range(SEITE) for s in range(SEITE) if vorher[z][s] != nachher[z][s]}
 
 
+def zellobjekte(tabelle):
+    return [[zelle(tabelle, z, s) for s in range(SEITE)] for z in range(SEITE)]
+
+
 def zug(tabelle, ereignisse, spalte, zeile, taste, erwartet):
-    """Clicks a cell and waits until it reads as expected; returns the cells that changed."""
+    """Clicks a cell and waits until the focus names it as expected; returns the cells that
+    changed and the names of all cells. A changed cell is a new object, so that a reader that
+    holds the old one hears the new state; an unchanged one keeps its object."""
     vorher = zellnamen(tabelle)
+    alte = zellobjekte(tabelle)
     ereignisse.vergessen()
     klicken(tabelle, spalte, zeile, taste)
-    pruefen(
-        warten(lambda: zelle(tabelle, zeile, spalte).name == erwartet),
-        f"nach dem Klick liest die Zelle sich als "
-        f"{zelle(tabelle, zeile, spalte).name!r}, nicht {erwartet!r}",
-    )
     pruefen(warten(lambda: erwartet in ereignisse.fokus()),
-            f"der Fokus folgt dem Klick nicht: {ereignisse.fokus()}")
+            f"der Fokus folgt dem Klick nicht: {ereignisse.fokus()}, nicht {erwartet!r}")
     warten(lambda: False, 0.5)
     nachher = zellnamen(tabelle)
     geaendert = unterschiede(vorher, nachher)
-    ohne = {nachher[z][s] for s, z in geaendert} - ereignisse.namen()
-    pruefen(not ohne, f"geändert ohne Ereignis: {sorted(ohne)[:3]}")
-    unveraendert = ereignisse.zellen() - {nachher[z][s] for s, z in geaendert}
-    pruefen(not unveraendert, f"gemeldet ohne Änderung: {sorted(unveraendert)[:3]}")
+    neu = zellobjekte(tabelle)
+    gleich = {(s, z) for z in range(SEITE) for s in range(SEITE) if alte[z][s] == neu[z][s]}
+    alt_geblieben = geaendert & gleich
+    pruefen(not alt_geblieben, f"geändert im alten Objekt: {sorted(alt_geblieben)[:3]}")
+    # Besides: the cell now spoken, and the one left, whose news the reader has heard.
+    erneuert = {(s, z) for z in range(SEITE) for s in range(SEITE)} - gleich - geaendert
+    gesprochen = {(spalte, zeile), zug.leser}
+    pruefen(erneuert <= gesprochen, f"erneuert ohne Änderung: {sorted(erneuert)[:3]}")
+    zug.leser = (spalte, zeile)
     return geaendert, nachher
+
+
+zug.leser = (0, 0)  # where the game puts the reader, with the help
+
+
+def taste(name):
+    """A key as the keyboard sends it to the window that has the focus."""
+    keysym = {"Right": 0xFF53, "n": 0x6E, "w": 0x77}[name]
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+
+
+def zuletzt_fokussiert(ereignisse):
+    objekte = ereignisse.fokus_objekte()
+    return objekte[-1] if objekte else None
+
+
+def gehoert(ereignisse, name, beschreibung):
+    """Whether the focus came to an object that reads `name`, then `beschreibung`, last."""
+    def da():
+        o = zuletzt_fokussiert(ereignisse)
+        return o is not None and o.name == name and o.description == beschreibung
+    return warten(da)
 
 
 def gemeldet(ereignisse, text):
@@ -203,25 +238,55 @@ def main():
             f"die Kaskade änderte {len(geaendert)} Zellen")
     pruefen(namen[0][6] == name(0, 6, "2") and namen[5][6] == name(5, 6, "3"),
             f"am Rand der Kaskade: {namen[0][6]!r}, {namen[5][6]!r}")
-    print("Kaskade: die linken sieben Spalten offen, jede Änderung gemeldet")
+    pruefen(gehoert(ereignisse, name(0, 0, "leer"), "112 Zellen aufgedeckt"),
+            f"die Kaskade nennt nicht, wie viel sie aufdeckte: "
+            f"{zuletzt_fokussiert(ereignisse).description!r}")
+    print("Kaskade: die linken sieben Spalten offen, jede in einem neuen Objekt, 112 aufgedeckt")
 
+    # The reader's helps: a cell's neighbours in one line, the next covered cell on the edge.
+    ereignisse.vergessen()
+    taste("n")
+    nachbarn = "Nachbarn: oben Rand, Rand, Rand; links Rand; rechts leer; unten Rand, leer, leer"
+    pruefen(gemeldet(ereignisse, nachbarn), f"die Nachbarn: {ereignisse.gezeigt()}")
+    taste("w")
+    pruefen(warten(lambda: name(0, 7, "verdeckt") in ereignisse.fokus()),
+            f"W führt nicht zur ersten verdeckten Zelle am Rand: {ereignisse.fokus()}")
+    print("Lesehilfen: N nennt die Nachbarn, W springt zur nächsten verdeckten Zelle am Rand")
+
+    # A reader that clicks at a cell's old object before it has met the new one still clicks
+    # that cell: the old object stands where the cell does.
+    alt = zelle(tabelle, 4, 10)
+    klicken(tabelle, 10, 4, pyatspi.MOUSE_B3C)
+    pruefen(warten(lambda: zelle(tabelle, 4, 10).name == name(4, 10, "Fahne")), "keine Fahne")
+    e = alt.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(e.x + e.width // 2, e.y + e.height // 2,
+                                        pyatspi.MOUSE_B3C)
+    pruefen(warten(lambda: zelle(tabelle, 4, 10).name == name(4, 10, "verdeckt")),
+            f"der Klick am alten Objekt traf nicht: {zelle(tabelle, 4, 10).name!r}")
+    print("Später Klick: das alte Objekt einer Zelle steht, wo die Zelle steht")
+
+    ereignisse.vergessen()
     _, namen = zug(tabelle, ereignisse, 7, 5, pyatspi.MOUSE_B1C, name(5, 7, "explodierte Mine"))
     pruefen(namen[0][7] == name(0, 7, "Mine"), f"eine Mine liest sich {namen[0][7]!r}")
     pruefen(namen[0][12] == name(0, 12, "falsche Fahne"), f"die Fahne: {namen[0][12]!r}")
-    pruefen(gemeldet(ereignisse, "Leider verloren!"),
-            f"kein Hinweis auf das Ende, nur {ereignisse.gezeigt()}")
-    # The board, disabled, loses the focus; the cell comes after, or a reader speaks the board.
-    pruefen(ereignisse.fokus()[-1] == name(5, 7, "explodierte Mine"),
-            f"zuletzt im Fokus: {ereignisse.fokus()[-1]!r}")
-    print("Verlust: explodierte Mine, Minen, falsche Fahne; das Ende kommt als Hinweis")
+    pruefen(gehoert(ereignisse, name(5, 7, "explodierte Mine"), "Leider verloren!"),
+            f"das Ende kommt nicht mit der Zelle: {ereignisse.fokus()}")
+    taste("Right")
+    pruefen(warten(lambda: name(5, 8, "3") in ereignisse.fokus()),
+            f"das fertige Brett lässt sich nicht begehen: {ereignisse.fokus()}")
+    print("Verlust: explodierte Mine und das Ende in einem, Minen, falsche Fahne; "
+          "das Brett bleibt begehbar")
 
     # The test deals the same board again for the new game.
     neues_spiel(fenster, ereignisse)
-    pruefen(gemeldet(ereignisse, "Neues Spiel. Die Grundwacht beginnt!"),
-            f"das neue Spiel kommt nicht als Hinweis, nur {ereignisse.gezeigt()}")
     pruefen(warten(lambda: zellnamen(tabelle)[5][7] == name(5, 7, "verdeckt")),
             "das neue Brett ist nicht verdeckt")
-    print("Neues Spiel: als Hinweis mit der Statuszeile")
+    pruefen(warten(lambda: (zuletzt_fokussiert(ereignisse) is not None and
+                            zuletzt_fokussiert(ereignisse).description.startswith(
+                                "16 × 16 Zellen, 40 Minen."))),
+            f"das neue Spiel bringt den Leser nicht mit der Hilfe aufs Brett: "
+            f"{ereignisse.fokus()}")
+    print("Neues Spiel: der Leser auf dem Brett, mit der Hilfe")
 
     minen = [(7, z) for z in range(SEITE)] + [(s, z) for z in range(12, 16) for s in range(10, 16)]
     for spalte, zeile in minen:
@@ -229,9 +294,9 @@ def main():
         pruefen(warten(lambda: zelle(tabelle, zeile, spalte).name
                        == name(zeile, spalte, "Fahne")),
                 f"keine Fahne auf ({spalte}, {zeile})")
-    pruefen(gemeldet(ereignisse, "Gewonnen! Alle Minen gefunden."),
-            f"kein Hinweis auf den Sieg, nur {ereignisse.gezeigt()}")
-    print("Sieg: 40 Fahnen, das Ende kommt als Hinweis")
+    pruefen(gehoert(ereignisse, name(15, 15, "Fahne"), "Gewonnen! Alle Minen gefunden."),
+            f"der Sieg kommt nicht mit der Zelle: {ereignisse.fokus()[-3:]}")
+    print("Sieg: 40 Fahnen, das Ende mit der letzten")
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #include <QAccessible>
 #include <QAccessibleEvent>
 #include <QApplication>
+#include <QSignalSpy>
 #include <QWindow>
 #include <QtTest/QTest>
 #include <set>
@@ -28,9 +29,19 @@ std::vector<std::pair<QAccessible::Event, int>>& Gehoert() {
     return gehoert;
 }
 
+// The name of the object each focus event names, read when the event goes out, as a reader
+// that is quick to ask would read it.
+std::vector<QString>& FokusNamen() {
+    static std::vector<QString> namen;
+    return namen;
+}
+
 void Merken(QAccessibleEvent* ereignis) {
     if (qobject_cast<TDrawGrid*>(ereignis->object()) != nullptr) {
         Gehoert().emplace_back(ereignis->type(), ereignis->child());
+        if (ereignis->type() == QAccessible::Focus && ereignis->child() >= 0) {
+            FokusNamen().push_back(ereignis->accessibleInterface()->text(QAccessible::Name));
+        }
     }
 }
 
@@ -52,8 +63,16 @@ protected:
                 c.fillRect(r);
             }
         });
-        gitter.setOnMouseDown(
-            [this](Qt::MouseButton, Qt::KeyboardModifiers, int, int) { ++druecke; });
+        gitter.setOnMouseDown([this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+            ++druecke;
+            // The owner's move: the pressed cell reads differently from now on.
+            const QPoint zelle = gitter.cellAt({x, y});
+            if (zelle.x() < 0) {
+                return;
+            }
+            wort[Index(zelle.x(), zelle.y())] = QStringLiteral("gedrückt");
+            Zeigen({zelle});
+        });
         gitter.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&gitter));
         gitter.activateWindow();
@@ -72,14 +91,11 @@ protected:
     // From here on, what the grid tells assistive technology is heard.
     static void Hoeren() {
         Gehoert().clear();
+        FokusNamen().clear();
         QAccessible::installUpdateHandler(&Merken);
     }
     // The grid shows the cells its owner says changed and tells assistive technology of them.
-    void Zeigen(const QList<QPoint>& zellen) { Zeigen(gitter, zellen); }
-    static void Zeigen(TDrawGrid& gitter, const QList<QPoint>& zellen) {
-        gitter.repaintCells(zellen);
-        TDrawGridAccessible::cellsChanged(gitter, zellen);
-    }
+    void Zeigen(const QList<QPoint>& zellen) { gitter.cellsChanged(zellen); }
     // A cell's rectangle as painted, in device pixels of the window.
     QRect GemaltesRechteck(int spalte, int zeile) {
         rot = {{spalte, zeile}};
@@ -211,34 +227,38 @@ TEST_F(Zugang, TrefferAnKantenUndLinien) {
     EXPECT_EQ(getroffen(erste.topLeft() - QPoint(1, 1)), QPoint(-1, -1)) << "Rahmen";
 }
 
-// Exactly the cells the owner names are announced, each once, and each gets a new object that
-// the reader has not met; the old one still answers for a while.
-TEST_F(Zugang, NurGeaenderteZellenWerdenGemeldet) {
+// The cells the owner names get new objects that read as the cells read now; nothing goes out,
+// since a reader ignores a cell's name change. The old object reads as it did, so a reader
+// that holds it takes the new one for another, but stands where its cell stands: a reader that
+// clicks at it before it has met the new one clicks the right cell.
+TEST_F(Zugang, GeaenderteZellenBekommenNeueObjekte) {
     QAccessibleInterface* vorher = Zelle(2, 2);
     QAccessibleInterface* bleibt = Zelle(0, 0);
     Hoeren();
     wort[Index(1, 0)] = QStringLiteral("auf");
     wort[Index(2, 2)] = QStringLiteral("Fahne");
     Zeigen({QPoint(1, 0), QPoint(2, 2)});
-    const std::vector<std::pair<QAccessible::Event, int>> erwartet = {
-        {QAccessible::NameChanged, Index(1, 0)}, {QAccessible::NameChanged, Index(2, 2)}};
-    EXPECT_EQ(Gehoert(), erwartet);
-    EXPECT_NE(Zelle(2, 2), vorher);
+    EXPECT_TRUE(Gehoert().empty()) << Gehoert().size() << " Ereignisse";
+    ASSERT_NE(Zelle(2, 2), vorher);
     EXPECT_EQ(Zelle(2, 2)->text(QAccessible::Name), QStringLiteral("2,2 Fahne"));
-    EXPECT_EQ(vorher->text(QAccessible::Name), QStringLiteral("2,2 Fahne"));
-    // Off the board, or a reader would take the new object for the old one.
-    EXPECT_TRUE(vorher->rect().isEmpty());
-    EXPECT_TRUE(vorher->state().invisible);
-    EXPECT_FALSE(Zelle(2, 2)->rect().isEmpty());
+    EXPECT_EQ(vorher->text(QAccessible::Name), QStringLiteral("2,2 zu"));
+    EXPECT_EQ(vorher->rect(), Zelle(2, 2)->rect());
+    EXPECT_FALSE(vorher->rect().isEmpty());
+    EXPECT_EQ(vorher->state().invisible, Zelle(2, 2)->state().invisible);
+    EXPECT_EQ(tabelle->indexOfChild(vorher), Index(2, 2));
     EXPECT_EQ(Zelle(0, 0), bleibt);
 
-    Gehoert().clear();
-    Zeigen({});
-    EXPECT_TRUE(Gehoert().empty()) << Gehoert().size() << " Ereignisse ohne Änderung";
+    // A reader a few moves behind still holds a working object, whatever the moves changed.
+    QAccessibleInterface* alt = Zelle(1, 0);
+    for (int zug = 0; zug < 3; ++zug) {
+        Zeigen(AlleZellen(gitter));
+        Zelle(1, 0);
+    }
+    EXPECT_EQ(alt->rect(), Zelle(1, 0)->rect());
 }
 
-// A table made before the grid took its size, while nobody read a cell, announces the first
-// change like any other: no reset, which a reader that never saw the old size ignores.
+// A table made before the grid took its size, while nobody read a cell, treats the first change
+// like any other: no reset, which a reader that never saw the old size ignores.
 TEST_F(Zugang, ErsterZugNachDemStartWirdGemeldet) {
     TDrawGrid frisch;
     QAccessibleInterface* frueh = QAccessible::queryAccessibleInterface(&frisch);
@@ -246,15 +266,15 @@ TEST_F(Zugang, ErsterZugNachDemStartWirdGemeldet) {
     std::vector<QString> namen(Spalten * Zeilen, QStringLiteral("zu"));
     frisch.setOnCellName([&](int spalte, int zeile) { return namen[Index(spalte, zeile)]; });
     WieDasBrett(frisch, Spalten, Zeilen);
-    Zeigen(frisch, AlleZellen(frisch));
+    frisch.cellsChanged(AlleZellen(frisch));
     ASSERT_EQ(frueh->childCount(), Spalten * Zeilen);
-    frueh->child(0);
+    QAccessibleInterface* erste = frueh->child(Index(3, 1));
     Hoeren();
     namen[Index(3, 1)] = QStringLiteral("auf");
-    Zeigen(frisch, {QPoint(3, 1)});
-    const std::vector<std::pair<QAccessible::Event, int>> erwartet = {
-        {QAccessible::NameChanged, Index(3, 1)}};
-    EXPECT_EQ(Gehoert(), erwartet);
+    frisch.cellsChanged({QPoint(3, 1)});
+    EXPECT_TRUE(Gehoert().empty());
+    EXPECT_NE(frueh->child(Index(3, 1)), erste);
+    EXPECT_EQ(frueh->child(Index(3, 1))->text(QAccessible::Name), QStringLiteral("auf"));
 }
 
 // A new size makes new cell objects, each at its own place, and the reader learns the table
@@ -290,11 +310,14 @@ TEST_F(Zugang, FokusFolgtDruckUndTasten) {
     const auto mitte = [&](int spalte, int zeile) {
         return gitter.cellRect(spalte, zeile).center() + gitter.contentsRect().topLeft();
     };
+    QSignalSpy rand(&gitter, &TDrawGrid::edgeReached);
     Hoeren();
     QTest::mouseClick(&gitter, Qt::RightButton, {}, mitte(2, 1));
     EXPECT_EQ(gitter.currentCell(), QPoint(2, 1));
     ASSERT_FALSE(Gehoert().empty());
     EXPECT_EQ(Gehoert().back(), std::pair(QAccessible::Focus, Index(2, 1)));
+    // After the owner's move, or the reader hears the cell as it was.
+    EXPECT_EQ(FokusNamen(), std::vector<QString>{QStringLiteral("2,1 gedrückt")});
     EXPECT_EQ(druecke, 1);
     EXPECT_FALSE(Zelle(2, 1)->state().focused);
     EXPECT_TRUE(Zelle(2, 1)->state().focusable);
@@ -325,15 +348,67 @@ TEST_F(Zugang, FokusFolgtDruckUndTasten) {
             {QAccessible::Focus, Index(f.nach.x(), f.nach.y())}};
         EXPECT_EQ(Gehoert(), erwartet);
     }
-    // At the edge, and for keys that walk nowhere, nothing is said and nothing happens.
-    for (const Qt::Key taste : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Space, Qt::Key_Return}) {
+    EXPECT_EQ(rand.count(), 0);
+    // At the edge the grid says so and no more; a key that walks nowhere does nothing.
+    struct AmRand {
+        Qt::Key taste;
+        int raender;
+    };
+    for (const AmRand& f : {AmRand{Qt::Key_Left, 1}, AmRand{Qt::Key_Up, 2},
+                            AmRand{Qt::Key_Space, 2}, AmRand{Qt::Key_Return, 2}}) {
+        SCOPED_TRACE(QKeySequence(f.taste).toString().toStdString());
         Gehoert().clear();
-        Taste(taste);
+        Taste(f.taste);
         EXPECT_EQ(gitter.currentCell(), QPoint(0, 0));
-        EXPECT_TRUE(Gehoert().empty()) << QKeySequence(taste).toString().toStdString();
+        EXPECT_TRUE(Gehoert().empty());
+        EXPECT_EQ(rand.count(), f.raender);
+    }
+    for (const auto& [start, taste] :
+         {std::pair(QPoint(3, 1), Qt::Key_Right), std::pair(QPoint(1, 2), Qt::Key_Down)}) {
+        gitter.setCurrentCell(start);
+        const int vorher = static_cast<int>(rand.count());
+        Taste(taste);
+        EXPECT_EQ(gitter.currentCell(), start);
+        EXPECT_EQ(rand.count(), vorher + 1) << "rechts und unten";
     }
     EXPECT_EQ(druecke, 1);
     EXPECT_EQ(gitter.selection(), GridRect{});
+}
+
+// News go with the reader's cell: its object reads them after its name until the reader moves
+// on, and every change of news comes with a new object, or a reader that spoke the cell would
+// not speak it again.
+TEST_F(Zugang, NeuigkeitenGehenMitDerZelle) {
+    gitter.setFocus();
+    Abarbeiten();
+    gitter.setCurrentCell({1, 1});
+    QAccessibleInterface* ohne = Zelle(1, 1);
+    EXPECT_EQ(ohne->text(QAccessible::Description), QString());
+    Hoeren();
+    gitter.setCellNews(QStringLiteral("5 Zellen aufgedeckt"));
+    gitter.reportCurrentCell();
+    QAccessibleInterface* mit = Zelle(1, 1);
+    EXPECT_NE(mit, ohne);
+    EXPECT_EQ(mit->text(QAccessible::Description), QStringLiteral("5 Zellen aufgedeckt"));
+    EXPECT_EQ(Gehoert(), (std::vector{std::pair(QAccessible::Focus, Index(1, 1))}));
+
+    Taste(Qt::Key_Right);
+    Taste(Qt::Key_Left);
+    EXPECT_NE(Zelle(1, 1), mit);
+    EXPECT_EQ(Zelle(1, 1)->text(QAccessible::Description), QString());
+    EXPECT_EQ(mit->text(QAccessible::Description), QStringLiteral("5 Zellen aufgedeckt"));
+}
+
+// A finished board is walked but not played: keys move the reader, presses do nothing.
+TEST_F(Zugang, NurLesendNimmtTastenAberKeineDruecke) {
+    gitter.setReadOnly(true);
+    QTest::mouseClick(&gitter, Qt::LeftButton, {},
+                      gitter.cellRect(2, 1).center() + gitter.contentsRect().topLeft());
+    EXPECT_EQ(druecke, 0);
+    EXPECT_EQ(gitter.selection(), GridRect{});
+    gitter.setFocus();
+    Taste(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(gitter.currentCell(), QPoint(Spalten - 1, Zeilen - 1));
 }
 
 // On Tab the reader hears the table first, as Qt reports it, then the cell it was on, or the

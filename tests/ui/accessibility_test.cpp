@@ -39,14 +39,17 @@ TEST_F(Zugaenglichkeit, KomponentenHabenNamenUndBeschreibungen) {
         {feld, "Spielfeld", "16 × 16 Zellen"},
         {Label1, "Minen 40", "Minenzähler"},
         {Label2, "Zeit 0 s", "Uhr"},
-        {LabelInfo, "Die Grundwacht beginnt!", "Spielstand"},
+        {LabelInfo, "Die Grundwacht beginnt!", ""},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         EXPECT_EQ(Lesen(f.objekt, QAccessible::Name), QString::fromUtf8(f.name));
-        EXPECT_TRUE(Lesen(f.objekt, QAccessible::Description)
-                        .startsWith(QString::fromUtf8(f.beschreibung)));
+        const QString beschreibung = QString::fromUtf8(f.beschreibung);
+        EXPECT_EQ(Lesen(f.objekt, QAccessible::Description).left(beschreibung.size()),
+                  beschreibung);
     }
+    // A reader speaks a notification's description after its text, every time.
+    EXPECT_EQ(Lesen(LabelInfo, QAccessible::Description), QString());
 }
 
 // The names follow the texts: a reader asking again hears the new count, time and state.
@@ -156,7 +159,7 @@ TEST_F(Zugaenglichkeit, ZellenHeissenWieSieAussehen) {
     QAccessibleInterface* ziel = tabelle->cellAt(9, 3);
     const QPoint mitte = feld.mapFromGlobal(ziel->rect().center());
     DrueckenBei(Qt::RightButton, mitte);
-    EXPECT_EQ(ziel->text(QAccessible::Name), QStringLiteral("Zeile 10, Spalte 4: Fahne"));
+    EXPECT_EQ(zelle(3, 9), QStringLiteral("Zeile 10, Spalte 4: Fahne"));
 }
 
 // Tab reaches the board and the keys walk the reader's cell, but no key changes the game or a

@@ -78,7 +78,7 @@ TEST_F(Spielende, MineOeffnenVerliertUndDecktAllesAuf) {
     EXPECT_EQ(Label1.text(), QStringLiteral("Minen 38"));
     EXPECT_EQ(Label2.text(), QStringLiteral("Zeit 3 s"));
     EXPECT_EQ(w.Spiel().Sekunden, 3);
-    EXPECT_FALSE(feld.isEnabled());
+    EXPECT_FALSE(NimmtDrueckeAn());
     EXPECT_FALSE(w.Uhr().isActive());
     EXPECT_TRUE(BrettZeigt(Gemalt(), R"(
         ------2F20000000
@@ -110,7 +110,7 @@ TEST_F(Spielende, LetzteRichtigeFahneGewinnt) {
     ASSERT_EQ(minen.size(), 40u);
     for (const QPoint& m : minen) {
         ASSERT_EQ(LabelInfo.text(), QStringLiteral("Die Grundwacht beginnt!"));
-        ASSERT_TRUE(feld.isEnabled());
+        ASSERT_TRUE(NimmtDrueckeAn());
         Druecken(Qt::RightButton, m.x(), m.y());
     }
 
@@ -118,7 +118,7 @@ TEST_F(Spielende, LetzteRichtigeFahneGewinnt) {
     EXPECT_EQ(Label1.text(), QStringLiteral("Minen 0"));
     EXPECT_EQ(Label2.text(), QStringLiteral("Zeit 5 s"));
     EXPECT_FALSE(w.Spiel().Verloren);
-    EXPECT_FALSE(feld.isEnabled());
+    EXPECT_FALSE(NimmtDrueckeAn());
     EXPECT_FALSE(w.Uhr().isActive());
     EXPECT_TRUE(BrettZeigt(Gemalt(), kNachDemSieg));
     NimmtKeineDrueckeMehr();
@@ -133,13 +133,13 @@ TEST_F(Spielende, KaskadeDieDieLetzteFalscheFahneNimmtGewinnt) {
     }
     ASSERT_EQ(LabelInfo.text(), QStringLiteral("Die Grundwacht beginnt!"));
     ASSERT_EQ(Label1.text(), QStringLiteral("Minen 0"));
-    ASSERT_TRUE(feld.isEnabled());
+    ASSERT_TRUE(NimmtDrueckeAn());
 
     Druecken(Qt::LeftButton, 0, 0);
 
     EXPECT_EQ(LabelInfo.text(), QStringLiteral("Gewonnen! Alle Minen gefunden."));
     EXPECT_EQ(Label1.text(), QStringLiteral("Minen 0"));
-    EXPECT_FALSE(feld.isEnabled());
+    EXPECT_FALSE(NimmtDrueckeAn());
     EXPECT_FALSE(w.Uhr().isActive());
     EXPECT_TRUE(BrettZeigt(Gemalt(), kNachDemSieg));
     NimmtKeineDrueckeMehr();

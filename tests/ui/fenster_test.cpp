@@ -224,7 +224,7 @@ void FensterTest::DrueckenBei(Qt::MouseButton taste, QPoint punkt, Qt::KeyboardM
 
 FensterStand FensterTest::Stand() {
     return {SpielstandVon(w.Spiel()), Text(Label1),     Text(Label2),
-            Text(LabelInfo),          feld.isEnabled(), feld.selection()};
+            Text(LabelInfo),          NimmtDrueckeAn(), feld.selection()};
 }
 
 QImage FensterTest::Gezeigt() {

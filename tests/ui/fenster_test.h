@@ -120,6 +120,8 @@ protected:
     void Ticken();
     FensterStand Stand();
     QImage Gemalt() { return feld.paintToImage(); }
+    // Whether a press on the board would reach the game: a finished board is walked, not played.
+    bool NimmtDrueckeAn() const { return feld.isEnabled() && !feld.isReadOnly(); }
     // What the widget itself paints inside its frame.
     QImage Gezeigt();
     // The grid's client area as the screen shows it now, without running any events.

@@ -50,7 +50,7 @@ TEST_F(Minenzaehler, MehrFahnenAlsMinenZeigenMinen0) {
         EXPECT_EQ(Label1.text().toStdString(), s.minen);
         EXPECT_EQ(w.Spiel().MinenRest, s.rest);
         EXPECT_EQ(LabelInfo.text(), QStringLiteral("Die Grundwacht beginnt!"));
-        EXPECT_TRUE(feld.isEnabled());
+        EXPECT_TRUE(NimmtDrueckeAn());
     }
 }
 

@@ -43,13 +43,13 @@ TEST_F(NeuesSpielNachDemEnde, GibtNeuUndOeffnetDasFeld) {
         Druecken(Qt::LeftButton, 0, 0);
         Ticken();
         f.beenden();
-        ASSERT_FALSE(feld.isEnabled());
+        ASSERT_FALSE(NimmtDrueckeAn());
         ASSERT_FALSE(w.Uhr().isActive());
         const auto alteMinen = MinenVon(w.Spiel());
 
         NeuesSpiel();
 
-        EXPECT_TRUE(feld.isEnabled());
+        EXPECT_TRUE(NimmtDrueckeAn());
         EXPECT_FALSE(w.Uhr().isActive());
         EXPECT_EQ(Label1.text(), QStringLiteral("Minen 40"));
         EXPECT_EQ(Label2.text(), QStringLiteral("Zeit 0 s"));

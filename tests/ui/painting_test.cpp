@@ -65,6 +65,8 @@ TEST_F(Malen, BildschirmZeigtNachJedemZugDasGanzeBrett) {
     for (const Schritt& s : schritte) {
         SCOPED_TRACE(s.name);
         s.tun();
+        // A paint of a selection clears it, and that asks for one more paint.
+        EreignisseAbarbeiten();
         EreignisseAbarbeiten();
         EXPECT_EQ(Bildschirm(), Gemalt());
     }

@@ -111,7 +111,7 @@ TEST_F(Referenzbilder, NachDemSieg) {
     for (const QPoint& m : Minen()) {
         Druecken(Qt::RightButton, m.x(), m.y());
     }
-    ASSERT_FALSE(feld.isEnabled());
+    ASSERT_FALSE(NimmtDrueckeAn());
     EXPECT_TRUE(WieReferenz("gewonnen"));
 }
 

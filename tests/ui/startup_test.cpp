@@ -61,7 +61,7 @@ TEST_F(Anlauf, ZeigtEinFrischesSpielMitStehenderUhr) {
 
     EXPECT_FALSE(w.Uhr().isActive());
     EXPECT_EQ(w.Uhr().interval(), 1000);
-    EXPECT_TRUE(feld.isEnabled());
+    EXPECT_TRUE(NimmtDrueckeAn());
     EXPECT_EQ(feld.colCount(), Seite);
     EXPECT_EQ(feld.rowCount(), Seite);
 

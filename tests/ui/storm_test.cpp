@@ -139,7 +139,7 @@ TEST_F(Sturm, FensterBleibtMitDemSpielImEinklang) {
                            : Gewonnen() ? "Gewonnen! Alle Minen gefunden."
                                         : "Die Grundwacht beginnt!";
         ASSERT_EQ(LabelInfo.text().toStdString(), info);
-        ASSERT_EQ(feld.isEnabled(), Laeuft());
+        ASSERT_EQ(NimmtDrueckeAn(), Laeuft());
         ASSERT_EQ(w.Uhr().isActive(), uhrSoll);
         ASSERT_EQ(feld.selection(), GridRect{});
         if (!liefVorher && gedrueckt) {

@@ -1,0 +1,88 @@
+#include "vorlesen.h"
+
+#include <QStringList>
+
+#include "zellansicht.h"
+
+namespace {
+
+// What a cell shows, as a player would say it.
+QString InWorten(TAnsicht ansicht) {
+    switch (ansicht) {
+        case TAnsicht::Verdeckt:
+            return QStringLiteral("verdeckt");
+        case TAnsicht::Fahne:
+            return QStringLiteral("Fahne");
+        case TAnsicht::Leer:
+        case TAnsicht::Kaskade:
+            return QStringLiteral("leer");
+        case TAnsicht::Mine:
+            return QStringLiteral("Mine");
+        case TAnsicht::Bumms:
+            return QStringLiteral("explodierte Mine");
+        case TAnsicht::Irrtum:
+            return QStringLiteral("falsche Fahne");
+        default:
+            // The 6 is aqua on aqua and hard to make out; a reader hears it all the same.
+            return QString::number(Ziffer(ansicht));
+    }
+}
+
+bool AufDemBrett(const TSpiel& spiel, int spalte, int zeile) {
+    return spalte >= 0 && zeile >= 0 && spalte <= spiel.MaxSpalte && zeile <= spiel.MaxZeile;
+}
+
+QString NachbarInWorten(const TSpiel& spiel, int spalte, int zeile) {
+    return AufDemBrett(spiel, spalte, zeile) ? InWorten(ZellAnsicht(spiel.Zelle(spalte, zeile)))
+                                             : QStringLiteral("Rand");
+}
+
+bool AmRand(const TSpiel& spiel, int spalte, int zeile) {
+    const TZelle& zelle = spiel.Zelle(spalte, zeile);
+    if (zelle.Offen || zelle.Markiert) {
+        return false;
+    }
+    for (int z = zeile - 1; z <= zeile + 1; ++z) {
+        for (int s = spalte - 1; s <= spalte + 1; ++s) {
+            if (AufDemBrett(spiel, s, z) && spiel.Zelle(s, z).Offen) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+QString ZellName(const TSpiel& spiel, int spalte, int zeile) {
+    return QStringLiteral("Zeile %1, Spalte %2: %3")
+        .arg(zeile + 1)
+        .arg(spalte + 1)
+        .arg(InWorten(ZellAnsicht(spiel.Zelle(spalte, zeile))));
+}
+
+QString NachbarnZeile(const TSpiel& spiel, int spalte, int zeile) {
+    spiel.Zelle(spalte, zeile);  // a cell off the board has no neighbours to speak of
+    const auto reihe = [&](int z) {
+        return QStringList{NachbarInWorten(spiel, spalte - 1, z), NachbarInWorten(spiel, spalte, z),
+                           NachbarInWorten(spiel, spalte + 1, z)}
+            .join(QStringLiteral(", "));
+    };
+    return QStringLiteral("Nachbarn: oben %1; links %2; rechts %3; unten %4")
+        .arg(reihe(zeile - 1), NachbarInWorten(spiel, spalte - 1, zeile),
+             NachbarInWorten(spiel, spalte + 1, zeile), reihe(zeile + 1));
+}
+
+QPoint NaechsteRandzelle(const TSpiel& spiel, int spalte, int zeile, bool rueckwaerts) {
+    spiel.Zelle(spalte, zeile);
+    const int spalten = spiel.MaxSpalte + 1;
+    const int zellen = spalten * (spiel.MaxZeile + 1);
+    const int von = zeile * spalten + spalte;
+    const int schritt = rueckwaerts ? zellen - 1 : 1;
+    for (int index = (von + schritt) % zellen; index != von; index = (index + schritt) % zellen) {
+        if (AmRand(spiel, index % spalten, index / spalten)) {
+            return {index % spalten, index / spalten};
+        }
+    }
+    return {-1, -1};
+}
