@@ -242,9 +242,6 @@ QList<QLabel*> TStatusleiste::Anzeigen() const {
 
 // A reader keeps the name it read of an object: the new text goes out before the object shows.
 void TStatusleiste::Sagen(const QString& text) {
-    if (!QAccessible::isActive()) {
-        return;
-    }
     ansage_ = text;
     QAccessibleEvent neu(ansageTraeger_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&neu);

@@ -37,7 +37,7 @@ public:
     // described above; installing it again changes nothing.
     static void ZugangEinrichten();
 
-    // Speaks a text now. Nothing happens while no assistive technology is active.
+    // Speaks a text now, to a screen reader if one listens.
     void Sagen(const QString& text);
     const QString& Ansage() const { return ansage_; }
 

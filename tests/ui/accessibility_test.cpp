@@ -1,11 +1,13 @@
 #include <QAccessible>
 #include <QAccessibleEvent>
 #include <QAccessibleInterface>
+#include <QtTest/QTest>
 #include <functional>
 #include <set>
 #include <utility>
 
 #include "fenster_test.h"
+#include "statusleiste.h"
 
 namespace {
 
@@ -217,6 +219,98 @@ TEST_F(Meldungen, OhneBildschirmleserBleibtEsStill) {
         EXPECT_NE(rolle, QAccessible::Cell) << "Ereignis " << art;
         EXPECT_NE(art, QAccessible::ObjectShow) << "Rolle " << rolle;
     }
+}
+
+// What a screen reader's user hears beyond the cells' names: the news that go with the reader's
+// cell, the reading keys, and the board on which a game starts and ends.
+class Lesehilfen : public Zugaenglichkeit {
+protected:
+    void SetUp() override {
+        Zugaenglichkeit::SetUp();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        feld.setFocus();
+        EreignisseAbarbeiten();
+    }
+    QString Ansage() { return w.findChild<TStatusleiste*>()->Ansage(); }
+    QString Neuigkeit() { return feld.cellNews(feld.currentCell().x(), feld.currentCell().y()); }
+    void Taste(Qt::Key taste, Qt::KeyboardModifiers mods = {}) {
+        QTest::keyClick(&feld, taste, mods);
+    }
+};
+
+TEST_F(Lesehilfen, TastenLesenDasBrettUndAendernNichts) {
+    Druecken(Qt::LeftButton, 0, 0);
+    EXPECT_EQ(Neuigkeit(), QStringLiteral("112 Zellen aufgedeckt"));
+    const FensterStand stand = Stand();
+
+    Taste(Qt::Key_N);
+    EXPECT_EQ(Ansage(), QStringLiteral("Nachbarn: oben Rand, Rand, Rand; links Rand; "
+                                       "rechts leer; unten Rand, leer, leer"));
+    Taste(Qt::Key_Left);
+    EXPECT_EQ(Ansage(), QStringLiteral("Rand"));
+    Taste(Qt::Key_W);
+    EXPECT_EQ(feld.currentCell(), QPoint(7, 0));
+    EXPECT_EQ(Neuigkeit(), QString()) << "die Neuigkeit bleibt bei ihrer Zelle";
+    Taste(Qt::Key_W, Qt::ShiftModifier);
+    EXPECT_EQ(feld.currentCell(), QPoint(7, 15));
+    EXPECT_EQ(Stand(), stand);
+
+    // A flag and a single cell are news enough by their names.
+    Druecken(Qt::RightButton, 7, 3);
+    EXPECT_EQ(Neuigkeit(), QString());
+    Druecken(Qt::LeftButton, 8, 3);
+    EXPECT_EQ(Neuigkeit(), QString());
+}
+
+TEST_F(Lesehilfen, DasEndeKommtMitDerZelleUndDasBrettBleibtBegehbar) {
+    struct Fall {
+        const char* name;
+        std::function<void()> beenden;
+        QPoint zelle;
+        const char* ende;
+    };
+    const Fall faelle[] = {
+        {"verloren", [this] { Druecken(Qt::LeftButton, 7, 5); }, {7, 5}, "Leider verloren!"},
+        {"gewonnen",
+         [this] {
+             for (const QPoint& m : Minen()) {
+                 Druecken(Qt::RightButton, m.x(), m.y());
+             }
+         },
+         {15, 15},
+         "Gewonnen! Alle Minen gefunden."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Neuanfang(kSpielbrett);
+        f.beenden();
+        EXPECT_EQ(feld.currentCell(), f.zelle);
+        EXPECT_EQ(Neuigkeit(), QString::fromUtf8(f.ende));
+        EXPECT_FALSE(NimmtDrueckeAn());
+        ASSERT_TRUE(feld.hasFocus());
+        const FensterStand stand = Stand();
+        Taste(Qt::Key_Home);
+        EXPECT_EQ(feld.currentCell(), QPoint(0, f.zelle.y()));
+        Druecken(Qt::LeftButton, 3, 3);
+        EXPECT_EQ(Stand(), stand);
+    }
+}
+
+// From any state and whatever had the keyboard, a new game puts the reader on the board and
+// says how to play.
+TEST_F(Lesehilfen, NeuesSpielBringtDenLeserMitDerHilfeAufsBrett) {
+    Druecken(Qt::LeftButton, 7, 5);
+    feld.clearFocus();
+    NeuesSpiel();
+    EreignisseAbarbeiten();
+    EXPECT_TRUE(feld.hasFocus());
+    EXPECT_TRUE(Neuigkeit().startsWith(QStringLiteral("16 × 16 Zellen, 40 Minen.")));
+    for (const char* wort : {"Schrägstrich", "Stern", "Linksklick", "Rechtsklick", "W", "N"}) {
+        EXPECT_TRUE(Neuigkeit().contains(QString::fromUtf8(wort))) << wort;
+    }
+    Taste(Qt::Key_Right);
+    EXPECT_EQ(Neuigkeit(), QString()) << "einmal je Spiel";
 }
 
 }  // namespace

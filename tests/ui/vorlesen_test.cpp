@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "brett_aus_bild.h"
+#include "vorlesen.h"
+
+namespace {
+
+using ::testing::Throws;
+
+// A small board whose left part is open: a covered edge runs down column 2 and along row 3;
+// (4, 0) is flagged, so it is no covered cell to go to.
+constexpr const char* kLesebrett = R"(
+    oo.*F
+    oo.*.
+    ooo..
+    ..*..
+)";
+
+// The neighbours come in reading order, every place off the board is an edge, and they read
+// as the cells' names do.
+TEST(Vorlesen, NachbarnInEinerZeile) {
+    const TSpiel spiel = BrettAusBild(kLesebrett);
+    struct Fall {
+        int spalte, zeile;
+        const char* zeile_;
+    };
+    const Fall faelle[] = {
+        {0, 0, "Nachbarn: oben Rand, Rand, Rand; links Rand; rechts leer; unten Rand, leer, leer"},
+        {2, 1,
+         "Nachbarn: oben leer, verdeckt, verdeckt; links leer; rechts verdeckt; "
+         "unten 1, 2, verdeckt"},
+        {4, 3,
+         "Nachbarn: oben verdeckt, verdeckt, Rand; links verdeckt; rechts Rand; "
+         "unten Rand, Rand, Rand"},
+        {3, 1,
+         "Nachbarn: oben verdeckt, verdeckt, Fahne; links verdeckt; rechts verdeckt; "
+         "unten 2, verdeckt, verdeckt"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.spalte << ", " << f.zeile);
+        EXPECT_EQ(NachbarnZeile(spiel, f.spalte, f.zeile).toStdString(), f.zeile_);
+    }
+    EXPECT_EQ(ZellName(spiel, 4, 0).toStdString(), "Zeile 1, Spalte 5: Fahne");
+}
+
+// Only covered cells without a flag that touch an open one count; the search goes on from the
+// reader's cell, round the board, in either direction, and never stops on its start.
+TEST(Vorlesen, NaechsteVerdeckteZelleAmRand) {
+    const TSpiel spiel = BrettAusBild(kLesebrett);
+    struct Fall {
+        QPoint von;
+        bool rueckwaerts;
+        QPoint nach;
+    };
+    const Fall faelle[] = {
+        {{0, 0}, false, {2, 0}}, {{2, 0}, false, {2, 1}}, {{2, 1}, false, {3, 1}},
+        {{3, 1}, false, {3, 2}}, {{3, 2}, false, {0, 3}}, {{2, 3}, false, {3, 3}},
+        {{3, 3}, false, {2, 0}}, {{2, 0}, true, {3, 3}},  {{0, 0}, true, {3, 3}},
+        {{3, 1}, true, {2, 1}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message()
+                     << f.von.x() << ", " << f.von.y() << (f.rueckwaerts ? " rückwärts" : ""));
+        EXPECT_EQ(NaechsteRandzelle(spiel, f.von.x(), f.von.y(), f.rueckwaerts), f.nach);
+    }
+
+    // Nothing open yet, or nothing covered left to go to: nowhere.
+    const TSpiel zu = BrettAusBild("..*\n...\n");
+    EXPECT_EQ(NaechsteRandzelle(zu, 0, 0), QPoint(-1, -1));
+    const TSpiel einer = BrettAusBild("oo.\nooo\n");
+    EXPECT_EQ(NaechsteRandzelle(einer, 2, 0), QPoint(-1, -1));
+    EXPECT_EQ(NaechsteRandzelle(einer, 0, 0), QPoint(2, 0));
+}
+
+TEST(Vorlesen, ZelleAusserhalbWirft) {
+    const TSpiel spiel = BrettAusBild(kLesebrett);
+    EXPECT_THAT([&] { NachbarnZeile(spiel, 5, 0); }, Throws<std::out_of_range>());
+    EXPECT_THAT([&] { NaechsteRandzelle(spiel, 0, 4); }, Throws<std::out_of_range>());
+}
+
+}  // namespace
