@@ -25,17 +25,6 @@ std::unique_ptr<RandomSource> ZufallVonDerUhr() {
         std::chrono::duration_cast<std::chrono::nanoseconds>(jetzt).count()));
 }
 
-// The counter, the clock and the status line, named as the design names them.
-TStatusleiste* StatusleisteAnlegen(QWidget& fenster) {
-    TStatusleiste::TTeile teile;
-    teile.Bereich = QStringLiteral("Klientenbereich");
-    teile.Feld = QStringLiteral("MFeld");
-    teile.Anzeigen = {QStringLiteral("Label1"), QStringLiteral("Label2"),
-                      QStringLiteral("LabelInfo")};
-    teile.Meldung = QStringLiteral("LabelInfo");
-    return new TStatusleiste(fenster, QStringLiteral("Spielstand"), std::move(teile));
-}
-
 }  // namespace
 
 TGrundwart::TGrundwart(std::unique_ptr<RandomSource> zufall, QWidget* parent)
@@ -43,9 +32,13 @@ TGrundwart::TGrundwart(std::unique_ptr<RandomSource> zufall, QWidget* parent)
       ui_(std::make_unique<Ui::Grundwart>()),
       zufall_(std::move(zufall)),
       // Before the design is built: a screen reader may ask for a part as soon as it exists.
-      statusleiste_(StatusleisteAnlegen(*this)) {
+      statusleiste_(new TStatusleiste(*this, QStringLiteral("Spielstand"))) {
     Q_INIT_RESOURCE(grundwacht);
     ui_->setupUi(this);
+    statusleiste_->TeileSetzen({.Bereich = ui_->Klientenbereich,
+                                .Feld = ui_->MFeld,
+                                .Anzeigen = {ui_->Label1, ui_->Label2, ui_->LabelInfo},
+                                .Meldung = ui_->LabelInfo});
     KomponentenErgaenzen();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

@@ -25,26 +25,33 @@ public:
     explicit LeisteZugang(TStatusleiste* leiste) : QAccessibleObject(leiste) {}
 
     TStatusleiste& Leiste() const { return *static_cast<TStatusleiste*>(object()); }
+    // The labels still there, in reading order.
+    QList<QLabel*> Anzeigen() const {
+        QList<QLabel*> anzeigen;
+        for (QLabel* anzeige : Leiste().Teile().Anzeigen) {
+            if (anzeige != nullptr) {
+                anzeigen.append(anzeige);
+            }
+        }
+        return anzeigen;
+    }
 
     QWindow* window() const override {
         QWidget* fenster = Leiste().Fenster();
         return fenster == nullptr ? nullptr : fenster->windowHandle();
     }
-    QAccessibleInterface* parent() const override {
-        return ZugangVon(Leiste().Teil(Leiste().Teile().Bereich));
-    }
-    int childCount() const override { return static_cast<int>(Leiste().Anzeigen().size()); }
+    QAccessibleInterface* parent() const override { return ZugangVon(Leiste().Teile().Bereich); }
+    int childCount() const override { return static_cast<int>(Anzeigen().size()); }
     QAccessibleInterface* child(int index) const override {
-        const QList<QLabel*> anzeigen = Leiste().Anzeigen();
-        return index < 0 || index >= anzeigen.size() ? nullptr : ZugangVon(anzeigen[index]);
+        return index < 0 || index >= Anzeigen().size() ? nullptr : ZugangVon(Anzeigen()[index]);
     }
     int indexOfChild(const QAccessibleInterface* kind) const override {
-        return kind == nullptr ? -1
-                               : static_cast<int>(Leiste().Anzeigen().indexOf(
-                                     qobject_cast<QLabel*>(kind->object())));
+        return kind == nullptr
+                   ? -1
+                   : static_cast<int>(Anzeigen().indexOf(qobject_cast<QLabel*>(kind->object())));
     }
     QAccessibleInterface* childAt(int x, int y) const override {
-        for (QLabel* anzeige : Leiste().Anzeigen()) {
+        for (QLabel* anzeige : Anzeigen()) {
             if (AufDemBildschirm(*anzeige).contains(x, y)) {
                 return ZugangVon(anzeige);
             }
@@ -56,7 +63,7 @@ public:
     }
     QRect rect() const override {
         QRect flaeche;
-        for (QLabel* anzeige : Leiste().Anzeigen()) {
+        for (QLabel* anzeige : Anzeigen()) {
             flaeche |= AufDemBildschirm(*anzeige);
         }
         return flaeche;
@@ -64,7 +71,7 @@ public:
     QAccessible::Role role() const override { return QAccessible::StatusBar; }
     QAccessible::State state() const override {
         QAccessible::State zustand;
-        const QWidget* bereich = Leiste().Teil(Leiste().Teile().Bereich);
+        const QWidget* bereich = Leiste().Teile().Bereich;
         zustand.invisible = bereich == nullptr || !bereich->isVisible();
         return zustand;
     }
@@ -129,7 +136,7 @@ public:
         }
         switch (index) {
             case 0:
-                return ZugangVon(leiste_->Teil(leiste_->Teile().Feld));
+                return ZugangVon(leiste_->Teile().Feld);
             case 1:
                 return ZugangVon(leiste_.data());
             default:
@@ -183,31 +190,43 @@ QAccessibleInterface* FensterZugang(const QString& klasse, QObject* objekt) {
         return nullptr;
     }
     const TStatusleiste::TTeile& teile = leiste->Teile();
-    const QString& name = komponente->objectName();
     if (komponente == leiste->Fenster()) {
         return new RahmenZugang(komponente);
     }
-    if (name == teile.Bereich) {
+    if (komponente == teile.Bereich) {
         return new BereichZugang(komponente, leiste);
     }
     auto* anzeige = qobject_cast<QLabel*>(komponente);
-    if (anzeige != nullptr && teile.Anzeigen.contains(name)) {
+    if (anzeige != nullptr && teile.Anzeigen.contains(anzeige)) {
         return new AnzeigeZugang(
             anzeige, leiste,
-            name == teile.Meldung ? QAccessible::Notification : QAccessible::StaticText);
+            anzeige == teile.Meldung ? QAccessible::Notification : QAccessible::StaticText);
     }
     return nullptr;
 }
 
+// What was made for a widget before it became a part answers as any widget does.
+void NeuTreffen(QWidget* teil) {
+    if (teil != nullptr) {
+        QAccessible::deleteAccessibleInterface(
+            QAccessible::uniqueId(QAccessible::queryAccessibleInterface(teil)));
+    }
+}
+
 }  // namespace
 
-TStatusleiste::TStatusleiste(QWidget& fenster, QString name, TTeile teile)
-    : QObject(&fenster),
-      name_(std::move(name)),
-      teile_(std::move(teile)),
-      ansageTraeger_(new QObject(this)) {
+TStatusleiste::TStatusleiste(QWidget& fenster, QString name)
+    : QObject(&fenster), name_(std::move(name)), ansageTraeger_(new QObject(this)) {
     setObjectName(QStringLiteral("Statusleiste"));
     ansageTraeger_->setObjectName(QStringLiteral("Ansage"));
+}
+
+void TStatusleiste::TeileSetzen(TTeile teile) {
+    teile_ = std::move(teile);
+    NeuTreffen(teile_.Bereich);
+    for (QLabel* anzeige : teile_.Anzeigen) {
+        NeuTreffen(anzeige);
+    }
 }
 
 void TStatusleiste::ZugangEinrichten() {
@@ -223,21 +242,6 @@ TStatusleiste* TStatusleiste::Von(const QWidget& komponente) {
 
 QWidget* TStatusleiste::Fenster() const {
     return qobject_cast<QWidget*>(parent());
-}
-
-QWidget* TStatusleiste::Teil(const QString& name) const {
-    QWidget* fenster = Fenster();
-    return fenster == nullptr ? nullptr : fenster->findChild<QWidget*>(name);
-}
-
-QList<QLabel*> TStatusleiste::Anzeigen() const {
-    QList<QLabel*> anzeigen;
-    for (const QString& name : teile_.Anzeigen) {
-        if (auto* anzeige = qobject_cast<QLabel*>(Teil(name))) {
-            anzeigen.append(anzeige);
-        }
-    }
-    return anzeigen;
 }
 
 // A reader keeps the name it read of an object: the new text goes out before the object shows.

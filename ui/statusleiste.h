@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QLabel>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
-#include <QStringList>
-
-class QLabel;
-class QWidget;
+#include <QWidget>
 
 // The counter, the clock and the status line as a screen reader finds them: one status bar,
 // though on the screen the status line stands below the board, apart from the bar at the top.
@@ -13,8 +13,8 @@ class QWidget;
 // understands it. The area that holds the board and the bar shows the reader those two and
 // nothing else: not the picture holders, not the panel the counters sit on.
 //
-// Its parts are named as the window definition names them, so that the window's accessible
-// tree is right from the moment the definition builds it, before any part is handed over.
+// It is made before the window definition builds the window and given the parts after: a
+// reader that asked for a part in between meets it anew then.
 //
 // It is also the game's voice for what the board's keys ask to hear (a cell's neighbours, an
 // edge): an announcement, as a notification of the bar that shows nothing.
@@ -23,15 +23,16 @@ class TStatusleiste : public QObject {
 
 public:
     struct TTeile {
-        QString Bereich;       // the area that holds the board and the parts of the bar
-        QString Feld;          // the board
-        QStringList Anzeigen;  // the labels of the bar, in reading order
-        QString Meldung;       // the label that states how the game stands, one of Anzeigen
+        QPointer<QWidget> Bereich;         // the area that holds the board and the parts of the bar
+        QPointer<QWidget> Feld;            // the board
+        QList<QPointer<QLabel>> Anzeigen;  // the labels of the bar, in reading order
+        QPointer<QLabel> Meldung;  // the label that states how the game stands, one of Anzeigen
     };
 
     // Lives as a child of the window; the window's accessible tree takes its shape once
-    // ZugangEinrichten() has run.
-    TStatusleiste(QWidget& fenster, QString name, TTeile teile);
+    // ZugangEinrichten() has run and the parts are set.
+    TStatusleiste(QWidget& fenster, QString name);
+    void TeileSetzen(TTeile teile);
 
     // Makes the window, its client area, the bar and its labels answer a screen reader as
     // described above; installing it again changes nothing.
@@ -47,8 +48,6 @@ public:
     const QString& Name() const { return name_; }
     const TTeile& Teile() const { return teile_; }
     QWidget* Fenster() const;
-    QWidget* Teil(const QString& name) const;
-    QList<QLabel*> Anzeigen() const;
 
 private:
     QString name_;
