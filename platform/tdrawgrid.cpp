@@ -514,12 +514,13 @@ QPoint TDrawGrid::cellAfterKey(const QKeyEvent& event) const {
     }
 }
 
-// As item views report their current index: a focus event for the table, naming the child.
 void TDrawGrid::reportCurrentCell() {
     if (currentCell_.x() < 0 || !QAccessible::isActive()) {
         return;
     }
-    QAccessibleEvent focus(this, QAccessible::Focus);
-    focus.setChild(cellIndex(currentCell_.x(), currentCell_.y()));
-    QAccessible::updateAccessibility(&focus);
+    // As item views report their current index: a focus event for the cell.
+    if (auto* table =
+            dynamic_cast<TDrawGridAccessible*>(QAccessible::queryAccessibleInterface(this))) {
+        table->reportFocus(currentCell_.x(), currentCell_.y());
+    }
 }

@@ -69,11 +69,12 @@ int TDrawGridAccessible::rowCount() const {
 }
 
 int TDrawGridAccessible::childCount() const {
-    return columnCount() * rowCount();
+    return rowCount();
 }
 
 bool TDrawGridAccessible::layoutStale() const {
-    return cellIds_.size() != static_cast<std::size_t>(childCount());
+    return cellIds_.size() != static_cast<std::size_t>(cellCount()) ||
+           rowIds_.size() != static_cast<std::size_t>(rowCount());
 }
 
 void TDrawGridAccessible::dropCells() const {
@@ -83,6 +84,12 @@ void TDrawGridAccessible::dropCells() const {
         }
     }
     cellIds_.clear();
+    for (const QAccessible::Id id : rowIds_) {
+        if (id != 0) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+    rowIds_.clear();
     for (const QAccessible::Id id : retiredIds_) {
         QAccessible::deleteAccessibleInterface(id);
     }
@@ -96,38 +103,56 @@ QAccessibleInterface* TDrawGridAccessible::child(int index) const {
     if (layoutStale()) {
         makeCells();
     }
-    // Assistive technology addresses a cell by its id: the same cell keeps the same one.
-    QAccessible::Id& id = cellIds_[static_cast<std::size_t>(index)];
+    QAccessible::Id& id = rowIds_[static_cast<std::size_t>(index)];
     if (id == 0) {
-        id = QAccessible::registerAccessibleInterface(
-            new TDrawGridCellAccessible(grid(), index % columnCount(), index / columnCount()));
+        id = QAccessible::registerAccessibleInterface(new TDrawGridRowAccessible(grid(), index));
     }
     return QAccessible::accessibleInterface(id);
 }
 
 int TDrawGridAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    const QAccessibleTableCellInterface* cell =
-        child == nullptr ? nullptr : const_cast<QAccessibleInterface*>(child)->tableCellInterface();
-    if (cell == nullptr || cell->table() != this) {
+    const auto* row = dynamic_cast<const TDrawGridRowAccessible*>(child);
+    if (row == nullptr || row->parent() != this) {
         return -1;
     }
-    return grid()->cellIndex(cell->columnIndex(), cell->rowIndex());
+    return row->row();
 }
 
 QAccessibleInterface* TDrawGridAccessible::cellAt(int row, int column) const {
     if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount()) {
         return nullptr;
     }
-    return child(grid()->cellIndex(column, row));
+    if (layoutStale()) {
+        makeCells();
+    }
+    // Assistive technology addresses a cell by its id: the same cell keeps the same one.
+    QAccessible::Id& id = cellIds_[static_cast<std::size_t>(grid()->cellIndex(column, row))];
+    if (id == 0) {
+        id = QAccessible::registerAccessibleInterface(
+            new TDrawGridCellAccessible(grid(), column, row));
+    }
+    return QAccessible::accessibleInterface(id);
+}
+
+void TDrawGridAccessible::reportFocus(int col, int row) {
+    if (QAccessibleInterface* cell = cellAt(row, col)) {
+        QAccessibleEvent focus(cell, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 QRect TDrawGridAccessible::rect() const {
     return screenExtents(*grid(), grid()->rect());
 }
 
+QAccessibleInterface* TDrawGridAccessible::childAt(int x, int y) const {
+    QAccessibleInterface* cell = cellAtPoint(x, y);
+    return cell == nullptr ? nullptr : cell->parent();
+}
+
 // In screen pixels, as rect() gives them: the cell a press at that point would hit, so a grid
 // line belongs to the cell left of it or above it.
-QAccessibleInterface* TDrawGridAccessible::childAt(int x, int y) const {
+QAccessibleInterface* TDrawGridAccessible::cellAtPoint(int x, int y) const {
     const QPoint at = widgetPixelAt(*grid(), {x, y});
     if (!grid()->contentsRect().contains(at)) {
         return nullptr;
@@ -140,7 +165,8 @@ QAccessibleInterface* TDrawGridAccessible::childAt(int x, int y) const {
 // board's; its cells are made for the size asked for.
 void TDrawGridAccessible::makeCells() const {
     dropCells();
-    cellIds_.assign(static_cast<std::size_t>(childCount()), 0);
+    cellIds_.assign(static_cast<std::size_t>(cellCount()), 0);
+    rowIds_.assign(static_cast<std::size_t>(rowCount()), 0);
 }
 
 // A cell's object reads as the cell read when the object was made, and a reader keeps what it
@@ -158,7 +184,7 @@ void TDrawGridAccessible::renewCell(int index) {
         return;
     }
     retiredIds_.push_back(std::exchange(id, 0));
-    while (retiredIds_.size() > static_cast<std::size_t>(KeptMoves * childCount())) {
+    while (retiredIds_.size() > static_cast<std::size_t>(KeptMoves * cellCount())) {
         QAccessible::deleteAccessibleInterface(retiredIds_.front());
         retiredIds_.pop_front();
     }
@@ -180,6 +206,11 @@ QWindow* TDrawGridCellAccessible::window() const {
 }
 
 QAccessibleInterface* TDrawGridCellAccessible::parent() const {
+    QAccessibleInterface* grid = table();
+    return grid == nullptr ? nullptr : grid->child(row_);
+}
+
+QAccessibleInterface* TDrawGridCellAccessible::table() const {
     return grid_.isNull() ? nullptr : QAccessible::queryAccessibleInterface(grid_.data());
 }
 
@@ -220,4 +251,62 @@ void* TDrawGridCellAccessible::interface_cast(QAccessible::InterfaceType type) {
         return static_cast<QAccessibleTableCellInterface*>(this);
     }
     return nullptr;
+}
+
+TDrawGridRowAccessible::TDrawGridRowAccessible(TDrawGrid* grid, int row) : grid_(grid), row_(row) {}
+
+bool TDrawGridRowAccessible::isValid() const {
+    return !grid_.isNull() && row_ < grid_->rowCount();
+}
+
+QWindow* TDrawGridRowAccessible::window() const {
+    return grid_.isNull() ? nullptr : grid_->window()->windowHandle();
+}
+
+QAccessibleInterface* TDrawGridRowAccessible::parent() const {
+    return grid_.isNull() ? nullptr : QAccessible::queryAccessibleInterface(grid_.data());
+}
+
+QAccessibleTableInterface* TDrawGridRowAccessible::table() const {
+    return grid_.isNull() ? nullptr : dynamic_cast<QAccessibleTableInterface*>(parent());
+}
+
+int TDrawGridRowAccessible::childCount() const {
+    return isValid() ? grid_->colCount() : 0;
+}
+
+QAccessibleInterface* TDrawGridRowAccessible::child(int index) const {
+    QAccessibleTableInterface* cells = table();
+    return cells == nullptr || !isValid() ? nullptr : cells->cellAt(row_, index);
+}
+
+int TDrawGridRowAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    const QAccessibleTableCellInterface* cell =
+        child == nullptr ? nullptr : const_cast<QAccessibleInterface*>(child)->tableCellInterface();
+    if (cell == nullptr || cell->table() != parent() || cell->rowIndex() != row_) {
+        return -1;
+    }
+    return cell->columnIndex();
+}
+
+QAccessibleInterface* TDrawGridRowAccessible::childAt(int x, int y) const {
+    auto* grid = dynamic_cast<TDrawGridAccessible*>(parent());
+    QAccessibleInterface* cell = grid == nullptr ? nullptr : grid->cellAtPoint(x, y);
+    return cell != nullptr && cell->tableCellInterface()->rowIndex() == row_ ? cell : nullptr;
+}
+
+QRect TDrawGridRowAccessible::rect() const {
+    if (!isValid() || grid_->colCount() == 0) {
+        return {};
+    }
+    // As its cells' extents lie on the screen, each rounded to the screen's pixels.
+    const QPoint client = grid_->contentsRect().topLeft();
+    return screenExtents(*grid_, grid_->cellRect(0, row_).translated(client)) |
+           screenExtents(*grid_, grid_->cellRect(grid_->colCount() - 1, row_).translated(client));
+}
+
+QAccessible::State TDrawGridRowAccessible::state() const {
+    QAccessible::State state;
+    state.invisible = !isValid() || !grid_->isVisible();
+    return state;
 }

@@ -15,6 +15,11 @@ class TDrawGrid;
 // and click at its centre. A table, not a frame: a frame is what a screen reader takes for a
 // top-level window. Its table interface answers in the program only (see interface_cast()):
 // each cell tells its row and column, and the owner's description gives the size.
+//
+// The cells stand in rows, containers without words that a reader passes over: Orca, finding
+// what lies under the pointer at every click, asks each child of a table without a table
+// interface in turn, and 16 rows and then 16 cells answer in an eighth of the time of 256
+// cells.
 class TDrawGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit TDrawGridAccessible(TDrawGrid* grid);
@@ -32,10 +37,15 @@ public:
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::Role role() const override { return QAccessible::Table; }
     QRect rect() const override;
+    // The rows.
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
+    // The cell under a point on the screen, nullptr for none.
+    QAccessibleInterface* cellAtPoint(int x, int y) const;
+    // Reports a cell as the accessible focus.
+    void reportFocus(int col, int row);
 
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
@@ -64,6 +74,7 @@ private:
     // The cell interfaces live as long as the grid keeps its size and a cell its name; a new
     // size makes new ones for all, a new name for the cell.
     bool layoutStale() const;
+    int cellCount() const { return columnCount() * rowCount(); }
     void makeCells() const;
     void dropCells() const;
     void renewCell(int index);
@@ -72,6 +83,7 @@ private:
     static constexpr int KeptMoves = 4;
 
     mutable std::vector<QAccessible::Id> cellIds_;
+    mutable std::vector<QAccessible::Id> rowIds_;
     // Objects of cells that read differently since, oldest first.
     mutable std::deque<QAccessible::Id> retiredIds_;
 };
@@ -86,6 +98,7 @@ public:
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
     QWindow* window() const override;
+    // The cell's row.
     QAccessibleInterface* parent() const override;
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
@@ -105,7 +118,7 @@ public:
     int rowIndex() const override { return row_; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override { return parent(); }
+    QAccessibleInterface* table() const override;
 
 private:
     QPointer<TDrawGrid> grid_;
@@ -113,4 +126,32 @@ private:
     int row_;
     QString name_;
     QString news_;
+};
+
+// A row of a draw grid's cells, as a container that says nothing of its own.
+class TDrawGridRowAccessible : public QAccessibleInterface {
+public:
+    TDrawGridRowAccessible(TDrawGrid* grid, int row);
+
+    int row() const { return row_; }
+
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int index) const override;
+    int childCount() const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+    QString text(QAccessible::Text) const override { return {}; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::Client; }
+    QAccessible::State state() const override;
+
+private:
+    QAccessibleTableInterface* table() const;
+
+    QPointer<TDrawGrid> grid_;
+    int row_;
 };

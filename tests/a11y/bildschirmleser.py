@@ -102,9 +102,10 @@ class Ereignisse:
 
 
 def zelle(tabelle, zeile, spalte):
-    """A cell by its place: the bus shows the table's cells in reading order, named by their
-    place, but not the table's rows, so that a reader speaks one cell, not a row."""
-    return tabelle.getChildAtIndex(zeile * SEITE + spalte)
+    """A cell by its place: the bus shows the table's rows as containers without words and in
+    each its cells, named by their place, but no table interface, so that a reader speaks one
+    cell, not a row."""
+    return tabelle.getChildAtIndex(zeile).getChildAtIndex(spalte)
 
 
 def zellnamen(tabelle):
@@ -194,7 +195,10 @@ def baum_pruefen(fenster):
     tabellen = [o for o in objekte if o.getRole() == pyatspi.ROLE_TABLE]
     pruefen(len(tabellen) == 1, f"{len(tabellen)} Tabellen statt einer")
     tabelle = tabellen[0]
-    pruefen(tabelle.childCount == SEITE * SEITE, f"Tabelle mit {tabelle.childCount} Zellen")
+    pruefen(tabelle.childCount == SEITE and all(r.childCount == SEITE for r in tabelle),
+            f"Tabelle mit {tabelle.childCount} Reihen")
+    pruefen(all(r.getRole() == pyatspi.ROLE_FILLER and not r.name for r in tabelle),
+            "die Reihen sind keine stummen Behälter")
     pruefen("Table" not in pyatspi.listInterfaces(tabelle), "die Tabelle zeigt ihre Zeilen")
     pruefen(tabelle.name == "Spielfeld", f"die Tabelle heißt {tabelle.name!r}")
 
@@ -212,7 +216,8 @@ def baum_pruefen(fenster):
     teile = [k.name for k in leisten[0]]
     pruefen(teile == ["Minen 40", "Zeit 0 s", "Die Grundwacht beginnt!"],
             f"die Statusleiste zeigt {teile}")
-    print("Baum: eine Tabelle mit 256 Zellen ohne Zeilen, eine Statusleiste, keine Bilder, alles benannt")
+    print("Baum: eine Tabelle mit 16 stummen Reihen zu 16 Zellen, eine Statusleiste, keine Bilder, "
+          "alles benannt")
     return tabelle, leisten[0]
 
 

@@ -37,11 +37,16 @@ std::vector<QString>& FokusNamen() {
 }
 
 void Merken(QAccessibleEvent* ereignis) {
-    if (qobject_cast<TDrawGrid*>(ereignis->object()) != nullptr) {
-        Gehoert().emplace_back(ereignis->type(), ereignis->child());
-        if (ereignis->type() == QAccessible::Focus && ereignis->child() >= 0) {
-            FokusNamen().push_back(ereignis->accessibleInterface()->text(QAccessible::Name));
+    QAccessibleInterface* teil = ereignis->accessibleInterface();
+    if (QAccessibleTableCellInterface* zelle =
+            teil == nullptr ? nullptr : teil->tableCellInterface()) {
+        Gehoert().emplace_back(ereignis->type(),
+                               zelle->rowIndex() * Spalten + zelle->columnIndex());
+        if (ereignis->type() == QAccessible::Focus) {
+            FokusNamen().push_back(teil->text(QAccessible::Name));
         }
+    } else if (qobject_cast<TDrawGrid*>(ereignis->object()) != nullptr) {
+        Gehoert().emplace_back(ereignis->type(), ereignis->child());
     }
 }
 
@@ -134,19 +139,27 @@ TEST_F(Zugang, IndexZeileUndSpalteInBeideRichtungen) {
     QAccessibleTableInterface& t = *Tabelle(tabelle);
     ASSERT_EQ(t.rowCount(), Zeilen);
     ASSERT_EQ(t.columnCount(), Spalten);
-    ASSERT_EQ(tabelle->childCount(), Spalten * Zeilen);
+    ASSERT_EQ(tabelle->childCount(), Zeilen);
     for (int zeile = 0; zeile < Zeilen; ++zeile) {
+        QAccessibleInterface* reihe = tabelle->child(zeile);
+        ASSERT_NE(reihe, nullptr);
+        EXPECT_EQ(reihe->parent(), tabelle);
+        EXPECT_EQ(tabelle->indexOfChild(reihe), zeile);
+        EXPECT_EQ(reihe->text(QAccessible::Name), QString()) << "eine Reihe sagt nichts";
+        ASSERT_EQ(reihe->childCount(), Spalten);
         for (int spalte = 0; spalte < Spalten; ++spalte) {
             SCOPED_TRACE(testing::Message() << "Spalte " << spalte << ", Zeile " << zeile);
             QAccessibleInterface* zelle = t.cellAt(zeile, spalte);
             ASSERT_NE(zelle, nullptr);
             EXPECT_EQ(zelle->tableCellInterface()->rowIndex(), zeile);
             EXPECT_EQ(zelle->tableCellInterface()->columnIndex(), spalte);
+            EXPECT_EQ(zelle->tableCellInterface()->table(), tabelle);
             EXPECT_EQ(zelle->text(QAccessible::Name),
                       QStringLiteral("%1,%2 zu").arg(spalte).arg(zeile));
-            EXPECT_EQ(tabelle->indexOfChild(zelle), Index(spalte, zeile));
-            EXPECT_EQ(tabelle->child(Index(spalte, zeile)), zelle);
-            EXPECT_EQ(zelle->parent(), tabelle);
+            EXPECT_EQ(reihe->indexOfChild(zelle), spalte);
+            EXPECT_EQ(reihe->child(spalte), zelle);
+            EXPECT_EQ(zelle->parent(), reihe);
+            EXPECT_TRUE(reihe->rect().contains(zelle->rect()));
         }
     }
 }
@@ -162,9 +175,11 @@ TEST_F(Zugang, AusserhalbKeineZelle) {
         SCOPED_TRACE(testing::Message() << "Zeile " << f.zeile << ", Spalte " << f.spalte);
         EXPECT_EQ(Tabelle(tabelle)->cellAt(f.zeile, f.spalte), nullptr);
     }
-    for (const int index : {-1, Spalten * Zeilen}) {
+    for (const int index : {-1, Zeilen}) {
         EXPECT_EQ(tabelle->child(index), nullptr) << "Index " << index;
     }
+    EXPECT_EQ(tabelle->child(0)->child(Spalten), nullptr);
+    EXPECT_EQ(tabelle->child(0)->indexOfChild(Zelle(0, 1)), -1) << "eine Zelle der nächsten Reihe";
     EXPECT_EQ(tabelle->indexOfChild(nullptr), -1);
     EXPECT_EQ(tabelle->indexOfChild(tabelle), -1);
 }
@@ -194,8 +209,10 @@ TEST_F(Zugang, AusdehnungWieGemalt) {
 TEST_F(Zugang, TrefferAnKantenUndLinien) {
     const QPoint ecke = FensterEcke();
     const auto getroffen = [&](QPoint geraetepunkt) -> QPoint {
+        const QPoint punkt = geraetepunkt + ecke;
+        QAccessibleInterface* reihe = tabelle->childAt(punkt.x(), punkt.y());
         QAccessibleInterface* zelle =
-            tabelle->childAt(geraetepunkt.x() + ecke.x(), geraetepunkt.y() + ecke.y());
+            reihe == nullptr ? nullptr : reihe->childAt(punkt.x(), punkt.y());
         if (zelle == nullptr) {
             return {-1, -1};
         }
@@ -245,7 +262,7 @@ TEST_F(Zugang, GeaenderteZellenBekommenNeueObjekte) {
     EXPECT_EQ(vorher->rect(), Zelle(2, 2)->rect());
     EXPECT_FALSE(vorher->rect().isEmpty());
     EXPECT_EQ(vorher->state().invisible, Zelle(2, 2)->state().invisible);
-    EXPECT_EQ(tabelle->indexOfChild(vorher), Index(2, 2));
+    EXPECT_EQ(vorher->parent()->indexOfChild(vorher), 2);
     EXPECT_EQ(Zelle(0, 0), bleibt);
 
     // A reader a few moves behind still holds a working object, whatever the moves changed.
@@ -267,29 +284,32 @@ TEST_F(Zugang, ErsterZugNachDemStartWirdGemeldet) {
     frisch.setOnCellName([&](int spalte, int zeile) { return namen[Index(spalte, zeile)]; });
     WieDasBrett(frisch, Spalten, Zeilen);
     frisch.cellsChanged(AlleZellen(frisch));
-    ASSERT_EQ(frueh->childCount(), Spalten * Zeilen);
-    QAccessibleInterface* erste = frueh->child(Index(3, 1));
+    ASSERT_EQ(frueh->childCount(), Zeilen);
+    QAccessibleInterface* erste = Tabelle(frueh)->cellAt(1, 3);
     Hoeren();
     namen[Index(3, 1)] = QStringLiteral("auf");
     frisch.cellsChanged({QPoint(3, 1)});
     EXPECT_TRUE(Gehoert().empty());
-    EXPECT_NE(frueh->child(Index(3, 1)), erste);
-    EXPECT_EQ(frueh->child(Index(3, 1))->text(QAccessible::Name), QStringLiteral("auf"));
+    EXPECT_NE(Tabelle(frueh)->cellAt(1, 3), erste);
+    EXPECT_EQ(Tabelle(frueh)->cellAt(1, 3)->text(QAccessible::Name), QStringLiteral("auf"));
 }
 
 // A new size makes new cell objects, each at its own place, and the reader learns the table
 // anew: an object kept from the old size would stand at another index now.
 TEST_F(Zugang, NeueGroesseNeueZellen) {
     std::set<QAccessible::Id> alt;
-    for (int index = 0; index < tabelle->childCount(); ++index) {
-        alt.insert(QAccessible::uniqueId(tabelle->child(index)));
+    for (int zeile = 0; zeile < Zeilen; ++zeile) {
+        for (int spalte = 0; spalte < Spalten; ++spalte) {
+            alt.insert(QAccessible::uniqueId(Zelle(spalte, zeile)));
+        }
     }
     Hoeren();
     gitter.setColCount(Spalten + 1);
     Zeigen(AlleZellen(gitter));
     ASSERT_FALSE(Gehoert().empty());
     EXPECT_EQ(Gehoert().back().first, QAccessible::TableModelChanged);
-    ASSERT_EQ(tabelle->childCount(), (Spalten + 1) * Zeilen);
+    ASSERT_EQ(tabelle->childCount(), Zeilen);
+    ASSERT_EQ(tabelle->child(0)->childCount(), Spalten + 1);
     for (int zeile = 0; zeile < Zeilen; ++zeile) {
         for (int spalte = 0; spalte <= Spalten; ++spalte) {
             SCOPED_TRACE(testing::Message() << "Spalte " << spalte << ", Zeile " << zeile);
@@ -298,7 +318,7 @@ TEST_F(Zugang, NeueGroesseNeueZellen) {
             EXPECT_EQ(alt.count(QAccessible::uniqueId(zelle)), 0U) << "altes Objekt";
             EXPECT_EQ(zelle->tableCellInterface()->rowIndex(), zeile);
             EXPECT_EQ(zelle->tableCellInterface()->columnIndex(), spalte);
-            EXPECT_EQ(tabelle->indexOfChild(zelle), zeile * (Spalten + 1) + spalte);
+            EXPECT_EQ(zelle->parent()->indexOfChild(zelle), spalte);
         }
     }
 }

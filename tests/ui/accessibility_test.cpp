@@ -101,7 +101,8 @@ TEST_F(Zugaenglichkeit, BaumHatTabelleUndStatusleiste) {
     ASSERT_NE(Tabelle(tabelle), nullptr);
     EXPECT_EQ(Tabelle(tabelle)->rowCount(), Seite);
     EXPECT_EQ(Tabelle(tabelle)->columnCount(), Seite);
-    EXPECT_EQ(tabelle->childCount(), Seite * Seite);
+    EXPECT_EQ(tabelle->childCount(), Seite);
+    EXPECT_EQ(tabelle->child(0)->childCount(), Seite);
 
     QAccessibleInterface* leiste = QAccessible::queryAccessibleInterface(&Label1)->parent();
     ASSERT_EQ(leiste->role(), QAccessible::StatusBar);
