@@ -31,7 +31,8 @@ ZUSTAND = r"(explodierte Mine|falsche Fahne|verdeckt|Fahne|leer|Mine|[1-8])"
 MUSTER = {
     "zelle": re.compile(r"Zeile (\d+),? Spalte (\d+):? " + ZUSTAND),
     "aufgedeckt": re.compile(r"(\d+) Zellen? aufgedeckt"),
-    "nachbarn": re.compile(r"Nachbarn:?\s*(.*)"),
+    "nachbarn": re.compile(r"^\W*Nachbarn:\s*(.*)"),
+    "hilfe": re.compile(r"Pfeiltasten|Ziffernblock"),
     "rand": re.compile(r"^\W*Rand\W*$"),
     "kein_rand": re.compile(r"Keine verdeckte Zelle", re.I),
     "verloren": re.compile(r"verloren", re.I),
@@ -40,6 +41,10 @@ MUSTER = {
     # Orca's own lines in its debug output.
     "sprache": re.compile(r"^(?:(\d\d):(\d\d):(\d\d)\.(\d+) - )?SPEECH OUTPUT: '(.*?)'"
                           r"(?: voice=\w+)?\s*(?:\{.*\}|ACSS.*)?\s*$"),
+    # Orca's own word that a click of its found nowhere to go.
+    "nicht_gefunden": re.compile(r"Could not find current location|Ort nicht gefunden", re.I),
+    # Where Orca is, by its debug output: the reader's cell when a click key comes.
+    "ort": re.compile(r"LOCATION: \[table cell \| Zeile (\d+), Spalte (\d+)"),
     "maus": re.compile(r"^(?:(\d\d):(\d\d):(\d\d)\.(\d+) - )?.*Generating (b\dc) mouse event "
                        r"at (-?\d+),(-?\d+)"),
 }
@@ -116,6 +121,10 @@ def art_der_rede(text):
         return "w ohne Ziel"
     if MUSTER["rand"].match(text):
         return "Rand"
+    if MUSTER["hilfe"].search(text):
+        return "Hilfe"
+    if MUSTER["nicht_gefunden"].search(text):
+        return "Orca: kein Ort"
     if MUSTER["gewonnen"].search(text) or MUSTER["verloren"].search(text):
         return "Spielende"
     if MUSTER["aufgedeckt"].search(text):
@@ -150,8 +159,13 @@ def selbsttest():
     assert m and m.group(5, 6, 7) == ("b1c", "10", "20")
     for text, art in [("Rand", "Rand"), ("Nachbarn: oben Rand, Rand, Rand", "Nachbarn"),
                       ("Leider verloren!", "Spielende"), ("23 Zellen aufgedeckt", "aufgedeckt"),
-                      ("Keine verdeckte Zelle am Rand", "w ohne Ziel")]:
+                      ("Keine verdeckte Zelle am Rand", "w ohne Ziel"),
+                      ("16 × 16 Zellen, 40 Minen. Pfeiltasten wählen eine Zelle, N nennt ihre "
+                       "Nachbarn.", "Hilfe"),
+                      ("Could not find current location.", "Orca: kein Ort")]:
         assert art_der_rede(text) == art, (text, art_der_rede(text))
+    m = MUSTER["ort"].search("07:09:33.8 - LOCATION: [table cell | Zeile 14, Spalte 4: verdeckt]")
+    assert m and m.group(1, 2) == ("14", "4")
     print("Selbsttest: die Muster lesen die Beispielzeilen")
 
 
@@ -205,6 +219,11 @@ class Orca:
                 if m:
                     neu.append((jetzt, zeitstempel(m, jetzt), "maus",
                                 (m.group(5), int(m.group(6)), int(m.group(7)))))
+                    continue
+                m = MUSTER["ort"].search(zeile)
+                if m:
+                    neu.append((jetzt, None, "ort", (int(m.group(1)) - 1) * SEITE
+                                + int(m.group(2)) - 1))
                 elif "ORCA: Starting registry" in zeile or "Screen reader on" in zeile:
                     neu.append((jetzt, None, "bereit", zeile))
             self.rohlog.flush()
@@ -539,7 +558,7 @@ class Spieler:
                 self.ende_gehoert = "verloren"
         return texte
 
-    def taste(self, taste, art):
+    def taste(self, taste, art, ziel=None):
         """Sends one key and waits until Orca speaks its answer; returns
         (texts heard, index of the first event after the key, time sent)."""
         self.hoeren()
@@ -554,6 +573,8 @@ class Spieler:
                 return False
             t = e[3]
             if art == "gehen":
+                if ziel is not None:
+                    return any(z * SEITE + s == ziel for z, s, _ in zellen_im_text(t))
                 return bool(MUSTER["zelle"].search(t) or MUSTER["rand"].match(t)
                             or MUSTER["kein_rand"].search(t))
             if art == "lesen":
@@ -575,7 +596,7 @@ class Spieler:
             for t in weg:
                 erwartet = self.modell.w_ziel(self.modell.pos, t == "shift+w") \
                     if t in ("w", "shift+w") else schritt(t, self.modell.pos)
-                i, _, _ = self.taste(t, "gehen")
+                i, _, _ = self.taste(t, "gehen", erwartet)
                 self.auswerten(self.hoeren())
                 if i is None or self.modell.pos != erwartet:
                     self.log(f"  Weg gestört: erwartet {erwartet}, bei {self.modell.pos}")
@@ -636,12 +657,16 @@ class Spieler:
         i, ab, gesendet = self.taste(taste, "klick")
         texte = self.hoeren()
         eintrag = {"taste": taste, "zelle": p, "gesendet": gesendet, "gesprochen": None,
-                   "maus": None}
+                   "maus": None, "ort": None, "kein_ort": False}
         with self.orca.bedingung:
             ereignisse = self.orca.ereignisse[ab:]
         for empfangen, orca_zeit, art, daten in ereignisse:
+            if art == "ort" and eintrag["maus"] is None:
+                eintrag["ort"] = daten
             if art == "maus" and eintrag["maus"] is None:
                 eintrag["maus"] = daten
+            if art == "sprache" and MUSTER["nicht_gefunden"].search(daten):
+                eintrag["kein_ort"] = True
             if (art == "sprache" and eintrag["gesprochen"] is None
                     and any(z * SEITE + s == p for z, s, _ in zellen_im_text(daten))):
                 eintrag["gesprochen"] = (orca_zeit or empfangen) - gesendet
@@ -776,7 +801,8 @@ class Spieler:
     def brett_aus_klicks(self):
         """Without the game's layout, the grid the clicks themselves lie on: the board is
         regular, so a click off it stands out against the others."""
-        punkte = [(k["zelle"], k["maus"][1], k["maus"][2]) for k in self.klicks
+        punkte = [(k["ort"] if k["ort"] is not None else k["zelle"], k["maus"][1], k["maus"][2])
+                  for k in self.klicks
                   if k["maus"] and k["maus"][1:] != (0, 0)]
         abstaende = []
         for (p1, x1, y1), (p2, x2, y2) in zip(punkte, punkte[1:]):
@@ -802,7 +828,7 @@ class Spieler:
             return "0,0"
         if self.brett:
             bx, by, schritt_, groesse = self.brett
-            z, s = divmod(k["zelle"], SEITE)
+            z, s = divmod(k["ort"] if k["ort"] is not None else k["zelle"], SEITE)
             if not (bx + s * schritt_ <= x < bx + s * schritt_ + groesse
                     and by + z * schritt_ <= y < by + z * schritt_ + groesse):
                 return f"{x},{y} außerhalb von Zeile {z + 1}, Spalte {s + 1}"
@@ -843,6 +869,9 @@ class Spieler:
             "klicks_daneben": len(fehl),
             "klicks_lage": ("unbekannt" if self.brett is None else
                             "aus den Klicks" if self.brett_geschaetzt else "aus dem Spiel"),
+            "klicks_andere_zelle_als_geplant": sum(
+                1 for k in self.klicks if k["ort"] is not None and k["ort"] != k["zelle"]),
+            "orca_kein_ort": sum(1 for k in self.klicks if k["kein_ort"]),
             "ergebnis_nicht_gesprochen": sum(1 for k in self.klicks if k["gesprochen"] is None),
             "klick_bis_sprache_ms_median": round(1000 * statistics.median(spoken)) if spoken else None,
             "klick_bis_sprache_ms_p90": round(1000 * quantil(spoken, 0.9)) if spoken else None,
@@ -888,6 +917,9 @@ def main():
     print(f"Klicks daneben: {z['klicks_daneben']} (Lage der Zellen {z['klicks_lage']})")
     for k, f in fehl[:5]:
         print(f"  {k['taste']} bei Zeile {k['zelle'] // SEITE + 1}, Spalte {k['zelle'] % SEITE + 1}: {f}")
+    print(f"Klicks, bei denen Orcas Zelle nicht die geplante war: "
+          f"{z['klicks_andere_zelle_als_geplant']}")
+    print(f"Klicks mit Orcas \"Could not find current location\": {z['orca_kein_ort']}")
     print(f"Klickergebnis nicht binnen 2 s gesprochen: {z['ergebnis_nicht_gesprochen']}")
     print(f"Klick bis Sprache: Median {z['klick_bis_sprache_ms_median']} ms, "
           f"p90 {z['klick_bis_sprache_ms_p90']} ms")
