@@ -15,8 +15,9 @@ if [ $# -gt 0 ] && [ "${1#-}" = "$1" ]; then game=$1; shift; fi
 
 # The game is rebuilt while others work: wait until the file is there and has not changed for
 # a few seconds, then play a copy of it so that a relink in the middle does not matter.
-for _ in $(seq 60); do
+for i in $(seq 60); do
     if [ -x "$game" ] && [ $(($(date +%s) - $(stat -c %Y "$game"))) -ge 3 ]; then break; fi
+    [ "$i" -eq 1 ] && echo "waiting for $game to be built" >&2
     sleep 2
 done
 [ -x "$game" ] || fail "no game at $game"

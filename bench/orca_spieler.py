@@ -34,7 +34,7 @@ MUSTER = {
     "nachbarn": re.compile(r"^\W*Nachbarn:\s*(.*)"),
     "hilfe": re.compile(r"Pfeiltasten|Ziffernblock"),
     "rand": re.compile(r"^\W*Rand\W*$"),
-    "kein_rand": re.compile(r"Keine verdeckte Zelle", re.I),
+    "kein_rand": re.compile(r"Keine (?:andere )?verdeckte Zelle", re.I),
     "verloren": re.compile(r"verloren", re.I),
     "gewonnen": re.compile(r"Gewonnen", re.I),
     "beginnt": re.compile(r"Grundwacht beginnt|Neues Spiel", re.I),
@@ -159,7 +159,7 @@ def selbsttest():
     assert m and m.group(5, 6, 7) == ("b1c", "10", "20")
     for text, art in [("Rand", "Rand"), ("Nachbarn: oben Rand, Rand, Rand", "Nachbarn"),
                       ("Leider verloren!", "Spielende"), ("23 Zellen aufgedeckt", "aufgedeckt"),
-                      ("Keine verdeckte Zelle am Rand", "w ohne Ziel"),
+                      ("Keine andere verdeckte Zelle am Rand", "w ohne Ziel"),
                       ("16 × 16 Zellen, 40 Minen. Pfeiltasten wählen eine Zelle, N nennt ihre "
                        "Nachbarn.", "Hilfe"),
                       ("Could not find current location.", "Orca: kein Ort")]:
@@ -480,6 +480,7 @@ class Spieler:
         self.brett_geschaetzt = False
         self.ende_gehoert = None
         self.wo_bin_ich = None  # whether Orca's where-am-I speaks the cell
+        self.letzte_art, self.letzte_taste = "neu", None
         self.n_geht = None      # whether the game has the neighbours key
         self.n_fehlt = 0
         self.protokoll = open(os.path.join(args.ausgabe, "spieler.log"), "w")
@@ -550,6 +551,12 @@ class Spieler:
             texte.append(daten)
             self.log(f"  hört: {daten}")
             kind = art_der_rede(daten)
+            if kind == "Zelle":
+                kind = {"klick": "Klickergebnis", "neu": "Spielbeginn"}.get(
+                    self.letzte_art, "w-Sprung" if self.letzte_taste in ("w", "shift+w")
+                    else "Gehen")
+            if kind == "Hilfe" and self.letzte_art == "neu":
+                kind = "Hilfe"
             if len(self.beispiele[kind]) < 4 and daten not in self.beispiele[kind]:
                 self.beispiele[kind].append(daten)
             if MUSTER["gewonnen"].search(daten):
@@ -566,6 +573,7 @@ class Spieler:
         gesendet = time.time()
         subprocess.run(["xdotool", "key", "--clearmodifiers", taste], check=False)
         self.tasten.append((gesendet, taste, art))
+        self.letzte_art, self.letzte_taste = art, taste
         self.log(f"Taste {taste} ({art})")
 
         def antwort(e):
@@ -768,7 +776,15 @@ class Spieler:
         self.log(f"Raten: {divmod(p, SEITE)} Risiko {risiko[p]:.2f}")
         self.klicken(p, "KP_Divide")
 
+    def rand_probe(self):
+        """One step off the board, once a run: the player never needs it, the report shows
+        what the game says there."""
+        if self.modell.pos is not None and self.modell.pos < SEITE:
+            self.taste("Up", "gehen")
+            self.auswerten(self.hoeren())
+
     def spielen(self):
+        self.rand_probe()
         grenze = time.monotonic() + 60 * self.args.minuten
         while (len(self.spiele) < self.args.spiele and self.spiele.count("gewonnen") < self.args.siege
                and time.monotonic() < grenze):
@@ -853,6 +869,10 @@ class Spieler:
             self.brett = self.brett_aus_klicks()
             self.brett_geschaetzt = True
         spoken = [k["gesprochen"] for k in self.klicks if k["gesprochen"] is not None]
+        mit_alarm = [k["gesprochen"] for k in self.klicks
+                     if k["gesprochen"] is not None and k["kein_ort"]]
+        ohne_alarm = [k["gesprochen"] for k in self.klicks
+                      if k["gesprochen"] is not None and not k["kein_ort"]]
         fehl = [(k, self.fehlklick(k)) for k in self.klicks]
         fehl = [(k, f) for k, f in fehl if f]
         z = {
@@ -875,6 +895,10 @@ class Spieler:
             "ergebnis_nicht_gesprochen": sum(1 for k in self.klicks if k["gesprochen"] is None),
             "klick_bis_sprache_ms_median": round(1000 * statistics.median(spoken)) if spoken else None,
             "klick_bis_sprache_ms_p90": round(1000 * quantil(spoken, 0.9)) if spoken else None,
+            "klick_bis_sprache_ms_median_mit_kein_ort":
+                round(1000 * statistics.median(mit_alarm)) if mit_alarm else None,
+            "klick_bis_sprache_ms_median_ohne_kein_ort":
+                round(1000 * statistics.median(ohne_alarm)) if ohne_alarm else None,
             "minuten": round((time.monotonic() - self.start_zeit) / 60, 1),
         }
         return z, fehl
@@ -923,6 +947,9 @@ def main():
     print(f"Klickergebnis nicht binnen 2 s gesprochen: {z['ergebnis_nicht_gesprochen']}")
     print(f"Klick bis Sprache: Median {z['klick_bis_sprache_ms_median']} ms, "
           f"p90 {z['klick_bis_sprache_ms_p90']} ms")
+    print(f"  mit Orcas \"Could not find current location\" "
+          f"{z['klick_bis_sprache_ms_median_mit_kein_ort']} ms, ohne "
+          f"{z['klick_bis_sprache_ms_median_ohne_kein_ort']} ms (Median)")
     print("Beispiele der Sprache:")
     for art, texte in spieler.beispiele.items():
         for t in texte[:3]:
