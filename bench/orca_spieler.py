@@ -164,6 +164,11 @@ def selbsttest():
                        "Nachbarn.", "Hilfe"),
                       ("Could not find current location.", "Orca: kein Ort")]:
         assert art_der_rede(text) == art, (text, art_der_rede(text))
+    # Counting: a 1 with two covered neighbours, one of them also next to a 1 alone.
+    anteile = auszaehlen([0, 1], [(frozenset([0, 1]), 1), (frozenset([1]), 1)])
+    assert anteile == {0: 0.0, 1: 1.0}, anteile
+    anteile = auszaehlen([0, 1, 2], [(frozenset([0, 1, 2]), 1)])
+    assert all(abs(v - 1 / 3) < 1e-9 for v in anteile.values()), anteile
     m = MUSTER["ort"].search("07:09:33.8 - LOCATION: [table cell | Zeile 14, Spalte 4: verdeckt]")
     assert m and m.group(1, 2) == ("14", "4")
     print("Selbsttest: die Muster lesen die Beispielzeilen")
@@ -447,20 +452,97 @@ class Modell:
         return sicher, minen - sicher
 
     def risiko(self):
-        """A mine's likelihood for each covered cell: the worst its numbers say, else the
-        mines left spread over the cells no number touches."""
+        """A mine's likelihood for each covered cell. Cells next to numbers: the share of the
+        mine placements that fit every number and put a mine there, counted group by group of
+        cells the numbers tie together; a group too large to count takes the worst its
+        numbers say. Other cells share the mines left over."""
         bed = self.bedingungen()
         r = {}
-        for frei, rest in bed:
-            for p in frei:
-                r[p] = max(r.get(p, 0.0), rest / len(frei))
-        verdeckt = [p for p, w in enumerate(self.zelle) if w == VERDECKT]
+        zellen = sorted({p for frei, _ in bed for p in frei})
+        gruppen, gesehen = [], set()
+        for p in zellen:
+            if p in gesehen:
+                continue
+            gruppe, stapel = [], [p]
+            gesehen.add(p)
+            while stapel:
+                q = stapel.pop()
+                gruppe.append(q)
+                for frei, _ in bed:
+                    if q in frei:
+                        for x in frei - gesehen:
+                            gesehen.add(x)
+                            stapel.append(x)
+            gruppen.append(sorted(gruppe))
+        for gruppe in gruppen:
+            teil = [(frei, rest) for frei, rest in bed if frei & set(gruppe)]
+            anteile = auszaehlen(gruppe, teil) if len(gruppe) <= 30 else None
+            if anteile is None:
+                for frei, rest in teil:
+                    for q in frei:
+                        r[q] = max(r.get(q, 0.0), rest / len(frei))
+            else:
+                r.update(anteile)
+        verdeckt = [p for p, w in enumerate(self.zelle) if w in (VERDECKT, UNBEKANNT)]
         frei = [p for p in verdeckt if p not in r]
-        belegt = sum(rest for _, rest in bed) * 0.7
-        dichte = max(0.0, MINEN - self.zelle.count(FAHNE) - belegt) / max(1, len(frei))
+        uebrig = MINEN - self.zelle.count(FAHNE) - sum(r.values())
+        dichte = min(1.0, max(0.0, uebrig) / max(1, len(frei)))
         for p in frei:
             r[p] = dichte
-        return {p: r[p] for p in verdeckt}
+        return {p: r[p] for p in verdeckt if self.zelle[p] == VERDECKT}
+
+
+def auszaehlen(gruppe, bedingungen, hoechstens=200000):
+    """{cell: share of the placements with a mine there} for the cells of one group, every
+    placement that fits each number counted once; None when counting would take too long."""
+    index = {p: i for i, p in enumerate(gruppe)}
+    bed = [([index[p] for p in frei], rest) for frei, rest in bedingungen]
+    zu = [[] for _ in gruppe]
+    for k, (glieder, _) in enumerate(bed):
+        for i in glieder:
+            zu[i].append(k)
+    belegt = [0] * len(bed)
+    offen = [len(g) for g, _ in bed]
+    wahl = [0] * len(gruppe)
+    treffer = [0] * len(gruppe)
+    anzahl = [0]
+    schritte = [0]
+
+    def weiter(i):
+        schritte[0] += 1
+        if schritte[0] > hoechstens:
+            raise OverflowError
+        if i == len(gruppe):
+            anzahl[0] += 1
+            for j, w in enumerate(wahl):
+                treffer[j] += w
+            return
+        for w in (0, 1):
+            passt = True
+            for k in zu[i]:
+                b, o = belegt[k] + w, offen[k] - 1
+                if b > bed[k][1] or b + o < bed[k][1]:
+                    passt = False
+                    break
+            if not passt:
+                continue
+            for k in zu[i]:
+                belegt[k] += w
+                offen[k] -= 1
+            wahl[i] = w
+            weiter(i + 1)
+            for k in zu[i]:
+                belegt[k] -= w
+                offen[k] += 1
+        wahl[i] = 0
+
+    try:
+        weiter(0)
+    except OverflowError:
+        return None
+    if not anzahl[0]:
+        return None
+    return {p: treffer[i] / anzahl[0] for i, p in enumerate(gruppe)}
 
 
 class Spieler:
@@ -479,7 +561,6 @@ class Spieler:
         self.brett = None
         self.brett_geschaetzt = False
         self.ende_gehoert = None
-        self.wo_bin_ich = None  # whether Orca's where-am-I speaks the cell
         self.letzte_art, self.letzte_taste = "neu", None
         self.n_geht = None      # whether the game has the neighbours key
         self.n_fehlt = 0
@@ -555,8 +636,6 @@ class Spieler:
                 kind = {"klick": "Klickergebnis", "neu": "Spielbeginn"}.get(
                     self.letzte_art, "w-Sprung" if self.letzte_taste in ("w", "shift+w")
                     else "Gehen")
-            if kind == "Hilfe" and self.letzte_art == "neu":
-                kind = "Hilfe"
             if len(self.beispiele[kind]) < 4 and daten not in self.beispiele[kind]:
                 self.beispiele[kind].append(daten)
             if MUSTER["gewonnen"].search(daten):
@@ -696,14 +775,9 @@ class Spieler:
         return True
 
     def neu_lesen(self, p):
-        """Hears the reader's cell again: Orca's where-am-I first, else a step away and back."""
-        if self.wo_bin_ich is not False:
-            i, _, _ = self.taste("KP_Enter", "gehen")
-            self.auswerten(self.hoeren())
-            if i is not None:
-                self.wo_bin_ich = True
-                return
-            self.wo_bin_ich = False
+        """Hears the reader's cell again by a step away and back."""
+        # Orca's where-am-I would repeat the words the cell had when the reader met it: the
+        # game gives a changed cell a new object and the old one keeps its name.
         umweg = "Left" if p % SEITE else "Right"
         self.taste(umweg, "gehen")
         self.auswerten(self.hoeren())
@@ -766,6 +840,15 @@ class Spieler:
             self.modell.zelle = [UNBEKANNT if w == VERDECKT else w for w in self.modell.zelle]
             self.taste("ctrl+Home", "gehen")
             self.auswerten(self.hoeren())
+            return
+        sicher_gezaehlt = [p for p, w in risiko.items() if w == 0.0]
+        minen_gezaehlt = [p for p, w in risiko.items() if w == 1.0]
+        if sicher_gezaehlt or minen_gezaehlt:
+            ziele = [(len(wege.get(p, [0] * 99)), 0, p) for p in sicher_gezaehlt] + \
+                    [(len(wege.get(p, [0] * 99)), 1, p) for p in minen_gezaehlt]
+            _, art, p = min(ziele)
+            self.log(f"Gezählt: {'Mine' if art else 'sicher'} {divmod(p, SEITE)}")
+            self.klicken(p, "KP_Multiply" if art else "KP_Divide")
             return
         if all(w == VERDECKT for w in m.zelle):
             ecken = [0, SEITE - 1, SEITE * (SEITE - 1), SEITE * SEITE - 1,
@@ -882,6 +965,7 @@ class Spieler:
             "abgebrochen": self.spiele.count("abgebrochen"),
             "tasten": len(self.tasten),
             "klicks": len(self.klicks),
+            "klicks_ohne_wirkung": sum(1 for k in self.klicks if not k["veraendert"]),
             "zuege": self.zuege,
             "tasten_je_zug": round(len(self.tasten) / max(1, self.zuege), 2),
             "tasten_je_zug_median": quantil(tasten_je_zug, 0.5),
@@ -937,7 +1021,7 @@ def main():
           f"abgebrochen {z['abgebrochen']}  ({z['minuten']} min)")
     print(f"Tasten je Zug: {z['tasten_je_zug']} im Mittel, Median {z['tasten_je_zug_median']}, "
           f"p90 {z['tasten_je_zug_p90']}  ({z['tasten']} Tasten, {z['zuege']} Züge, "
-          f"{z['klicks']} Klicktasten)")
+          f"{z['klicks']} Klicktasten, {z['klicks_ohne_wirkung']} ohne Wirkung)")
     print(f"Klicks daneben: {z['klicks_daneben']} (Lage der Zellen {z['klicks_lage']})")
     for k, f in fehl[:5]:
         print(f"  {k['taste']} bei Zeile {k['zelle'] // SEITE + 1}, Spalte {k['zelle'] % SEITE + 1}: {f}")
