@@ -573,9 +573,23 @@ class Spieler:
 
     # --- processes -----------------------------------------------------------------------
     def starten(self):
-        self.orca = Orca(self.args.arbeit, os.path.join(self.args.ausgabe, "orca.log"))
-        if self.orca.warten(0, lambda e: e[2] == "bereit", 30) is None:
-            raise RuntimeError("Orca wurde nicht bereit (schon ein anderes Orca?)")
+        # Orca runs once per user: it refuses to start beside another user's session Orca of
+        # the same account (a test on this machine, say). Wait for it rather than replace it.
+        for versuch in range(60):
+            andere = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                                    capture_output=True, text=True).stdout.split()
+            if not andere:
+                self.orca = Orca(self.args.arbeit, os.path.join(self.args.ausgabe, "orca.log"))
+                if self.orca.warten(0, lambda e: e[2] == "bereit", 30) is not None:
+                    break
+                self.orca.ende()
+                self.orca = None
+            if versuch == 0:
+                print("ein anderes Orca läuft unter diesem Konto; es wird gewartet",
+                      file=sys.stderr, flush=True)
+            time.sleep(10)
+        else:
+            raise RuntimeError("Orca wurde nicht bereit: ein anderes Orca läuft")
         time.sleep(1.0)
         umgebung = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         umgebung.pop("QT_QPA_PLATFORM", None)
