@@ -44,4 +44,7 @@ end_marked() {
 trap 'end_marked; stop_all; rm -rf "$work"' EXIT
 # DISPLAY is set before the session starts: the accessibility registry, started by the bus,
 # sends Orca's clicks through that display and sees none without it.
-dbus-run-session -- python3 "$here/orca_spieler.py" --spiel "$work/grundwacht" --arbeit "$work" "$@"
+trap 'exit 143' TERM
+trap 'exit 130' INT
+dbus-run-session -- python3 "$here/orca_spieler.py" --spiel "$work/grundwacht" --arbeit "$work" "$@" &
+wait $!

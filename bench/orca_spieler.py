@@ -15,7 +15,7 @@ import json
 import os
 import pty
 import re
-import shutil
+import signal
 import statistics
 import subprocess
 import sys
@@ -564,6 +564,7 @@ class Spieler:
         self.letzte_art, self.letzte_taste = "neu", None
         self.n_geht = None      # whether the game has the neighbours key
         self.n_fehlt = 0
+        self.spaet = 0          # keys whose answer took longer than 2 s
         self.protokoll = open(os.path.join(args.ausgabe, "spieler.log"), "w")
         self.start_zeit = time.monotonic()
 
@@ -699,10 +700,20 @@ class Spieler:
                     if t in ("w", "shift+w") else schritt(t, self.modell.pos)
                 i, _, _ = self.taste(t, "gehen", erwartet)
                 self.auswerten(self.hoeren())
+                if i is None:
+                    self.nachholen()
                 if i is None or self.modell.pos != erwartet:
                     self.log(f"  Weg gestört: erwartet {erwartet}, bei {self.modell.pos}")
                     break
         return self.modell.pos == ziel
+
+    def nachholen(self, klick=None):
+        """Speech that did not come in time may still come: a key sent before it has been
+        heard would leave the player unsure where the reader is, so wait for quiet."""
+        self.spaet += 1
+        self.log("  keine Antwort binnen 2 s; es wird auf Ruhe gewartet")
+        self.orca.ruhe(0.7, 8.0)
+        self.auswerten(self.hoeren(), klick)
 
     def auswerten(self, texte, klick=None):
         """Puts what was heard into the model. klick: the cell a click key was sent at."""
@@ -775,6 +786,9 @@ class Spieler:
             eintrag["gesprochen"] = None
         self.auswerten(texte, klick=p)
         if eintrag["gesprochen"] is None:
+            self.nachholen(klick=p)
+        if eintrag["gesprochen"] is None and self.modell.zelle[p] == vorher \
+                and self.ende_gehoert is None:
             # The result went unspoken: leave the cell and come back to hear it.
             self.log("  Ergebnis nicht gesprochen; die Zelle wird neu gelesen")
             self.neu_lesen(p)
@@ -793,10 +807,11 @@ class Spieler:
         # Orca's where-am-I would repeat the words the cell had when the reader met it: the
         # game gives a changed cell a new object and the old one keeps its name.
         umweg = "Left" if p % SEITE else "Right"
-        self.taste(umweg, "gehen")
-        self.auswerten(self.hoeren())
-        self.taste("Right" if umweg == "Left" else "Left", "gehen")
-        self.auswerten(self.hoeren())
+        for taste in (umweg, "Right" if umweg == "Left" else "Left"):
+            i, _, _ = self.taste(taste, "gehen")
+            self.auswerten(self.hoeren())
+            if i is None:
+                self.nachholen()
 
     def lesen(self, p):
         """Goes to p and asks for its neighbours."""
@@ -990,6 +1005,7 @@ class Spieler:
             "klicks_andere_zelle_als_geplant": sum(
                 1 for k in self.klicks if k["ort"] is not None and k["ort"] != k["zelle"]),
             "orca_kein_ort": sum(1 for k in self.klicks if k["kein_ort"]),
+            "tasten_antwort_ueber_2s": self.spaet,
             "ergebnis_nicht_gesprochen": sum(1 for k in self.klicks if k["gesprochen"] is None),
             "klick_bis_sprache_ms_median": round(1000 * statistics.median(spoken)) if spoken else None,
             "klick_bis_sprache_ms_p90": round(1000 * quantil(spoken, 0.9)) if spoken else None,
@@ -1021,6 +1037,10 @@ def main():
     if args.ausgabe is None:
         args.ausgabe = os.path.abspath(f"orca-lauf-{time.strftime('%Y%m%d-%H%M%S')}")
     os.makedirs(args.ausgabe, exist_ok=True)
+    def beenden(*_):
+        raise KeyboardInterrupt
+    # Ended from outside, the player still ends the game and Orca and prints its figures.
+    signal.signal(signal.SIGTERM, beenden)
     spieler = Spieler(args)
     try:
         spieler.starten()
@@ -1043,6 +1063,7 @@ def main():
           f"{z['klicks_andere_zelle_als_geplant']}")
     print(f"Klicks mit Orcas \"Could not find current location\": {z['orca_kein_ort']}")
     print(f"Klickergebnis nicht binnen 2 s gesprochen: {z['ergebnis_nicht_gesprochen']}")
+    print(f"Tasten, deren Antwort länger als 2 s ausblieb: {z['tasten_antwort_ueber_2s']}")
     print(f"Klick bis Sprache: Median {z['klick_bis_sprache_ms_median']} ms, "
           f"p90 {z['klick_bis_sprache_ms_p90']} ms")
     print(f"  mit Orcas \"Could not find current location\" "
