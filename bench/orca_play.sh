@@ -5,6 +5,9 @@
 # Runs on Xvfb with openbox, in a D-Bus session of its own. Not part of the test run.
 #   orca_play.sh [GAME] [PLAYER OPTIONS...]     (orca_spieler.py --help lists the options)
 set -euo pipefail
+# Read whole before it runs: a run takes many minutes, and bash reads a script as it goes, so an
+# edit in the meantime would run the wrong lines.
+{
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/.." && pwd)
 game=$repo/build/default/ui/grundwacht
@@ -48,3 +51,5 @@ trap 'exit 143' TERM
 trap 'exit 130' INT
 dbus-run-session -- python3 "$here/orca_spieler.py" --spiel "$work/grundwacht" --arbeit "$work" "$@" &
 wait $!
+exit
+}
