@@ -11,6 +11,7 @@ the game itself and ends both.
 import argparse
 import collections
 import datetime
+import gzip
 import json
 import os
 import pty
@@ -196,7 +197,9 @@ class Orca:
             ["orca", "--debug-file=" + os.ttyname(diener), "-u", einstellungen],
             stdin=subprocess.DEVNULL, stdout=diener, stderr=diener, start_new_session=True)
         os.close(diener)
-        self.rohlog = open(rohlog, "w", encoding="utf-8", errors="replace")
+        # Compressed: Orca's debug output runs to megabytes a minute, on disks others fill too.
+        self.rohlog = gzip.open(rohlog, "wt", encoding="utf-8", errors="replace")
+        self.log_fehler = None
         self.leser = threading.Thread(target=self._lesen, args=(meister,), daemon=True)
         self.leser.start()
 
@@ -215,7 +218,7 @@ class Orca:
             neu = []
             for roh in zeilen:
                 zeile = roh.decode("utf-8", "replace").rstrip("\r")
-                self.rohlog.write(zeile + "\n")
+                self.roh_schreiben(zeile + "\n")
                 m = MUSTER["sprache"].match(zeile)
                 if m:
                     neu.append((jetzt, zeitstempel(m, jetzt), "sprache", m.group(5)))
@@ -231,11 +234,21 @@ class Orca:
                                 + int(m.group(2)) - 1))
                 elif "ORCA: Starting registry" in zeile or "Screen reader on" in zeile:
                     neu.append((jetzt, None, "bereit", zeile))
-            self.rohlog.flush()
             if neu:
                 with self.bedingung:
                     self.ereignisse.extend(neu)
                     self.bedingung.notify_all()
+
+    def roh_schreiben(self, text):
+        """The raw log is for reading afterwards; a full disk must not make the player deaf."""
+        if self.log_fehler is None:
+            try:
+                self.rohlog.write(text)
+            except OSError as fehler:
+                self.log_fehler = str(fehler)
+
+    def lebt(self):
+        return self.leser.is_alive() and self.prozess.poll() is None
 
     def marke(self):
         with self.bedingung:
@@ -276,7 +289,10 @@ class Orca:
                 self.prozess.kill()
                 self.prozess.wait()
         self.leser.join(2)
-        self.rohlog.close()
+        try:
+            self.rohlog.close()
+        except OSError as fehler:
+            self.log_fehler = self.log_fehler or str(fehler)
 
 
 # Where the reader's cell goes with each walking key; None where the key does not move it.
@@ -565,12 +581,16 @@ class Spieler:
         self.n_geht = None      # whether the game has the neighbours key
         self.n_fehlt = 0
         self.spaet = 0          # keys whose answer took longer than 2 s
+        self.ratlos = 0
         self.protokoll = open(os.path.join(args.ausgabe, "spieler.log"), "w")
         self.start_zeit = time.monotonic()
 
     def log(self, text):
-        self.protokoll.write(f"{datetime.datetime.now():%H:%M:%S.%f} {text}\n")
-        self.protokoll.flush()
+        try:
+            self.protokoll.write(f"{datetime.datetime.now():%H:%M:%S.%f} {text}\n")
+            self.protokoll.flush()
+        except OSError:
+            pass
 
     # --- processes -----------------------------------------------------------------------
     def starten(self):
@@ -580,7 +600,7 @@ class Spieler:
             andere = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
                                     capture_output=True, text=True).stdout.split()
             if not andere:
-                self.orca = Orca(self.args.arbeit, os.path.join(self.args.ausgabe, "orca.log"))
+                self.orca = Orca(self.args.arbeit, os.path.join(self.args.ausgabe, "orca.log.gz"))
                 if self.orca.warten(0, lambda e: e[2] == "bereit", 30) is not None:
                     break
                 self.orca.ende()
@@ -866,6 +886,7 @@ class Spieler:
             # Nothing covered as far as the model knows, yet the game goes on: hear the board
             # again from the first cell.
             self.log("nichts mehr zu tun")
+            self.ratlos += 1
             self.modell.zelle = [UNBEKANNT if w == VERDECKT else w for w in self.modell.zelle]
             self.taste("ctrl+Home", "gehen")
             self.auswerten(self.hoeren())
@@ -901,6 +922,7 @@ class Spieler:
         while (len(self.spiele) < self.args.spiele and self.spiele.count("gewonnen") < self.args.siege
                and time.monotonic() < grenze):
             zuege_im_spiel = 0
+            self.ratlos = 0
             while self.ende_gehoert is None and time.monotonic() < grenze:
                 vorher = self.zuege
                 self.zug()
@@ -910,13 +932,16 @@ class Spieler:
                 self.hoeren()
                 if self.spiel.poll() is not None:
                     raise RuntimeError("das Spiel ist beendet")
+                if not self.orca.lebt():
+                    raise RuntimeError("Orca ist beendet, oder sein Protokoll reißt ab")
+                if self.ratlos >= 3:
+                    self.log("das Modell findet keine verdeckte Zelle mehr; Spiel abgebrochen")
+                    break
             ergebnis = self.ende_gehoert or "abgebrochen"
             self.spiele.append(ergebnis)
             self.log(f"Spiel {len(self.spiele)}: {ergebnis}")
             print(f"Spiel {len(self.spiele)}: {ergebnis}, {self.zuege} Züge bisher, "
                   f"{len(self.tasten)} Tasten", flush=True)
-            if ergebnis == "abgebrochen":
-                break
             if (len(self.spiele) < self.args.spiele and self.spiele.count("gewonnen") < self.args.siege
                     and time.monotonic() < grenze):
                 time.sleep(0.5)
@@ -1073,7 +1098,9 @@ def main():
     for art, texte in spieler.beispiele.items():
         for t in texte[:3]:
             print(f"  {art:12} {t}")
-    print(f"Protokolle: {args.ausgabe}/orca.log (Orca roh), spieler.log")
+    print(f"Protokolle: {args.ausgabe}/orca.log.gz (Orca roh), spieler.log")
+    if spieler.orca and spieler.orca.log_fehler:
+        print(f"Orcas Protokoll unvollständig: {spieler.orca.log_fehler}")
     print(json.dumps(z, ensure_ascii=False))
     return 0
 
