@@ -582,6 +582,7 @@ class Spieler:
         self.n_fehlt = 0
         self.spaet = 0          # keys whose answer took longer than 2 s
         self.ratlos = 0
+        self.fenster_ohne_fokus = 0
         self.protokoll = open(os.path.join(args.ausgabe, "spieler.log"), "w")
         self.start_zeit = time.monotonic()
 
@@ -766,8 +767,18 @@ class Spieler:
         """After the start or Alt+n: the board is new, the reader's cell is spoken."""
         self.modell = Modell()
         self.ende_gehoert = None
-        i = self.orca.warten(ab, lambda e: e[2] == "sprache" and MUSTER["zelle"].search(e[3]),
-                             20 if erstes else 4)
+        def zelle_gesprochen(e):
+            return e[2] == "sprache" and MUSTER["zelle"].search(e[3])
+        i = self.orca.warten(ab, zelle_gesprochen, 20 if erstes else 4)
+        if i is None and erstes:
+            # Now and then the new window is not made active, and Orca, hearing of no active
+            # window, says nothing: the desktop's part, done as a window manager would.
+            self.log("  das Fenster ist nicht aktiv; es wird aktiviert")
+            self.fenster_ohne_fokus += 1
+            ab = self.orca.marke()
+            subprocess.run(["xdotool", "windowactivate", "--sync", self.fenster],
+                           capture_output=True, timeout=10)
+            i = self.orca.warten(ab, zelle_gesprochen, 5)
         if i is None:
             # Older builds leave the focus in the menu; Tab gives it back to the board.
             self.taste("Tab", "neu")
@@ -779,8 +790,15 @@ class Spieler:
         # Speech from the game before this one says nothing of the new board.
         self.modell.zelle = [VERDECKT] * (SEITE * SEITE)
         if self.modell.pos is None:
-            self.taste("ctrl+Home", "gehen")
-            self.auswerten(self.hoeren())
+            self.zur_ecke()
+
+    def zur_ecke(self):
+        """Ctrl+Home: the top-left cell is spoken, or the edge when the reader is there."""
+        self.taste("ctrl+Home", "gehen")
+        texte = self.hoeren()
+        self.auswerten(texte)
+        if any(MUSTER["rand"].match(t) for t in texte):
+            self.modell.pos = 0
 
     def klicken(self, p, taste):
         if not self.gehen(p):
@@ -851,6 +869,11 @@ class Spieler:
     def zug(self):
         """One decision: act on a deduction, read what is missing, or guess."""
         m = self.modell
+        if m.pos is None:
+            self.zur_ecke()
+            if m.pos is None:
+                self.ratlos += 1
+                return
         sicher, minen = m.folgerungen()
         wege = m.wege(m.pos)
         if sicher or minen:
@@ -888,8 +911,7 @@ class Spieler:
             self.log("nichts mehr zu tun")
             self.ratlos += 1
             self.modell.zelle = [UNBEKANNT if w == VERDECKT else w for w in self.modell.zelle]
-            self.taste("ctrl+Home", "gehen")
-            self.auswerten(self.hoeren())
+            self.zur_ecke()
             return
         sicher_gezaehlt = [p for p, w in risiko.items() if w == 0.0]
         minen_gezaehlt = [p for p, w in risiko.items() if w == 1.0]
@@ -1031,6 +1053,7 @@ class Spieler:
                 1 for k in self.klicks if k["ort"] is not None and k["ort"] != k["zelle"]),
             "orca_kein_ort": sum(1 for k in self.klicks if k["kein_ort"]),
             "tasten_antwort_ueber_2s": self.spaet,
+            "fenster_ohne_fokus_beim_start": self.fenster_ohne_fokus,
             "ergebnis_nicht_gesprochen": sum(1 for k in self.klicks if k["gesprochen"] is None),
             "klick_bis_sprache_ms_median": round(1000 * statistics.median(spoken)) if spoken else None,
             "klick_bis_sprache_ms_p90": round(1000 * quantil(spoken, 0.9)) if spoken else None,
