@@ -12,6 +12,7 @@ int main(int argc, char* argv[]) {
     displaycheck::applicationStarted();
 
     TGrundwart fenster;
+    displaycheck::windowMade(fenster.size(), fenster.devicePixelRatioF());
     for (const Schriftdatei& schrift : anwendung.FehlendeSchriften) {
         std::fprintf(stderr, "grundwacht: Schrift fehlt: %s\n", qPrintable(SchriftZeile(schrift)));
     }

@@ -4,7 +4,8 @@
 # X display that does not answer or a Wayland display without a compositor, which one; with
 # a platform the user named, which plugin failed, and Qt's reason where a plugin gives one or
 # finds no screen. Qt's own -display and -platform count as their variables do. Only where
-# DISPLAY is not set does the line ask for it.
+# DISPLAY is not set does the line ask for it. A scale factor that cannot show the window
+# ends the start the same way.
 #   no_display.sh PROGRAM
 set -uo pipefail
 program=$1
@@ -76,6 +77,18 @@ fi
 check "-platform outranks QT_QPA_PLATFORM" \
     'Qt-Plattform "foo" ist nicht installiert (-platform foo)' \
     QT_QPA_PLATFORM=xcb DISPLAY=:9999 -- -platform foo
+
+# A scale factor that shows no window, whatever the display: zero or less, or no number at
+# all, before any platform is tried; one that makes the window larger than X11 allows, once
+# the window has its size.
+not_a_scale="ist keine Zahl größer als 0"
+check "QT_SCALE_FACTOR zero" "QT_SCALE_FACTOR=0 $not_a_scale" QT_SCALE_FACTOR=0 DISPLAY=:9999
+check "QT_SCALE_FACTOR negative" "QT_SCALE_FACTOR=-1.5 $not_a_scale" QT_SCALE_FACTOR=-1.5
+check "QT_SCALE_FACTOR not a number Qt reads" "QT_SCALE_FACTOR=1,5 $not_a_scale" \
+    QT_SCALE_FACTOR=1,5 -- -platform minimal
+check "QT_SCALE_FACTOR too large for a window" \
+    "QT_SCALE_FACTOR=1000 macht das Fenster 530000 × 635000 Pixel groß; X11 erlaubt höchstens 32767 je Seite" \
+    QT_SCALE_FACTOR=1000 -- -platform minimal
 
 # Qt's minimal platform has a screen and no font database: the game starts there, and says
 # nothing of missing faces while their files are in place.
