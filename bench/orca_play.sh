@@ -16,6 +16,14 @@ if [ $# -gt 0 ] && [ "${1#-}" = "$1" ]; then game=$1; shift; fi
 # shellcheck source=bench/x_server.sh
 . "$here/x_server.sh"
 
+# Orca is this benchmark's alone: the tests do without it, so tools/install-deps leaves it out.
+if ! command -v orca >/dev/null; then
+    sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -q
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends orca
+fi
+
 # The game is rebuilt while others work: wait until the file is there and has not changed for
 # a few seconds, then play a copy of it so that a relink in the middle does not matter.
 for i in $(seq 60); do

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QStringList>
 #include <QtGlobal>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -121,6 +123,39 @@ QString startupFailure(const QString& program, const SessionEnvironment& session
     return parts.join(u", ") + choice(session);
 }
 
+QString scaleFactorFailure(const QByteArray& value) {
+    if (value.isEmpty()) {
+        return {};
+    }
+    bool zahl = false;
+    // As Qt reads it, so that what passes here is what Qt scales by.
+    const double faktor = value.toDouble(&zahl);
+    if (zahl && std::isfinite(faktor) && faktor > 0) {
+        return {};
+    }
+    return QStringLiteral("QT_SCALE_FACTOR=%1 ist keine Zahl größer als 0")
+        .arg(QString::fromLocal8Bit(value));
+}
+
+QString windowTooLarge(const QSize& size, qreal devicePixelRatio, const QByteArray& scaleFactor) {
+    const double breite = std::ceil(size.width() * devicePixelRatio);
+    const double hoehe = std::ceil(size.height() * devicePixelRatio);
+    if (std::max(breite, hoehe) <= LargestWindowSide) {
+        return {};
+    }
+    const QString wodurch =
+        scaleFactor.isEmpty()
+            ? QStringLiteral("der Maßstab %1").arg(devicePixelRatio)
+            : QStringLiteral("QT_SCALE_FACTOR=%1").arg(QString::fromLocal8Bit(scaleFactor));
+    return QStringLiteral(
+               "%1 macht das Fenster %2 × %3 Pixel groß; X11 erlaubt höchstens %4 je "
+               "Seite")
+        .arg(wodurch)
+        .arg(breite, 0, 'f', 0)
+        .arg(hoehe, 0, 'f', 0)
+        .arg(LargestWindowSide);
+}
+
 QString noScreen(const QString& platform, const SessionEnvironment& session,
                  const QList<QtMessage>& said) {
     QString line = QStringLiteral("Qt-Plattform \"%1\" findet keinen Bildschirm").arg(platform);
@@ -137,6 +172,10 @@ QString noScreen(const QString& platform, const SessionEnvironment& session,
 void watchStartup(const char* programName, const SessionEnvironment& session) {
     name = programName;
     watched = session;
+    const QString scale = scaleFactorFailure(qgetenv("QT_SCALE_FACTOR"));
+    if (!scale.isEmpty()) {
+        giveUp(scale);
+    }
     qInstallMessageHandler(startupHandler);
 }
 
@@ -147,6 +186,13 @@ void applicationStarted() {
         giveUp(noScreen(QGuiApplication::platformName(), watched, logged));
     }
     logged.clear();
+}
+
+void windowMade(const QSize& size, qreal devicePixelRatio) {
+    const QString tooLarge = windowTooLarge(size, devicePixelRatio, qgetenv("QT_SCALE_FACTOR"));
+    if (!tooLarge.isEmpty()) {
+        giveUp(tooLarge);
+    }
 }
 
 }  // namespace displaycheck

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QApplication>
-#include <QStringList>
+#include <QList>
 #include <memory>
+
+#include "schriften.h"
 
 // The program's name as the player reads it, on the message boxes it shows.
 inline constexpr char ProgrammName[] = "Grundwacht";
@@ -11,7 +13,7 @@ inline constexpr char ProgrammName[] = "Grundwacht";
 // benchmarks, so that none of them can drift from what the player gets.
 struct TAnwendung {
     std::unique_ptr<QApplication> App;
-    QStringList FehlendeSchriften;  // faces whose file is missing
+    QList<Schriftdatei> FehlendeSchriften;  // faces whose file is missing
 };
 
 // Chooses the window system (X11 where there is one, see platformchoice.h) and the style

@@ -11,10 +11,11 @@ int main(int argc, char* argv[]) {
     const TAnwendung anwendung = AnwendungStarten(argc, argv);
     displaycheck::applicationStarted();
 
-    for (const QString& schrift : anwendung.FehlendeSchriften) {
-        std::fprintf(stderr, "grundwacht: Schrift fehlt: %s\n", qPrintable(schrift));
-    }
     TGrundwart fenster;
+    displaycheck::windowMade(fenster.size(), fenster.devicePixelRatioF());
+    for (const Schriftdatei& schrift : anwendung.FehlendeSchriften) {
+        std::fprintf(stderr, "grundwacht: Schrift fehlt: %s\n", qPrintable(SchriftZeile(schrift)));
+    }
     fenster.show();
     FehlendeSchriftenMelden(fenster, anwendung.FehlendeSchriften);
     return anwendung.App->exec();

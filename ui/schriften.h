@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QStringList>
+#include <QList>
+#include <QString>
 #include <span>
 
 class QWidget;
@@ -19,12 +20,14 @@ struct Schriftdatei {
 // in its configuration can swap them.
 std::span<const Schriftdatei> Schriftdateien();
 
-// Registers the faces; returns one line for each whose file is missing, naming the face, its
-// file and its package; empty when all are in place.
-QStringList SchriftenLaden(std::span<const Schriftdatei> dateien = Schriftdateien());
+// Registers the faces; returns those whose file is missing, none when all are in place.
+QList<Schriftdatei> SchriftenLaden(std::span<const Schriftdatei> dateien = Schriftdateien());
+
+// A missing face as the player reads of it: the face, its file and its package.
+QString SchriftZeile(const Schriftdatei& datei);
 
 // Tells the player once, over the window and in its language, which faces are missing, that
-// stand-ins take their place, and to install the packages named. The box waits for nobody: the
-// board takes presses and the window closes while it is open. Shows nothing when nothing is
-// missing.
-void FehlendeSchriftenMelden(QWidget& fenster, const QStringList& fehlend);
+// stand-ins take their place, and the one command that installs their packages. The box waits
+// for nobody: the board takes presses and the window closes while it is open. Shows nothing
+// when nothing is missing.
+void FehlendeSchriftenMelden(QWidget& fenster, const QList<Schriftdatei>& fehlend);

@@ -132,4 +132,43 @@ TEST(Startmeldung, NenntDenGrundOhneBildschirm) {
               "Qt-Plattform \"dummy\" findet keinen Bildschirm (QT_QPA_PLATFORM=dummy)");
 }
 
+// A scale factor Qt would show no window with, or one it passes over, ends the start; a scale
+// Qt takes, or none, does not. Qt reads the value as QByteArray::toDouble does.
+TEST(Startmeldung, NenntEinenMassstabOhneFenster) {
+    struct Fall {
+        const char* wert;
+        bool taugt;
+    };
+    const Fall faelle[] = {
+        {"", true},    {"1", true},    {"1.25", true}, {" 2 ", true},
+        {"0.5", true}, {"1e1", true},  {"0", false},   {"0.0", false},
+        {"-1", false}, {"-0", false},  {"abc", false}, {"1,5", false},
+        {"2x", false}, {"inf", false}, {"nan", false}, {"1e400", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wert);
+        const QString zeile = displaycheck::scaleFactorFailure(QByteArray(f.wert));
+        if (f.taugt) {
+            EXPECT_TRUE(zeile.isEmpty()) << zeile.toStdString();
+        } else {
+            EXPECT_EQ(zeile.toStdString(),
+                      "QT_SCALE_FACTOR=" + std::string(f.wert) + " ist keine Zahl größer als 0");
+        }
+    }
+}
+
+// A window larger than X11 can make ends the start too, named by what made it so large.
+TEST(Startmeldung, NenntEinZuGrossesFenster) {
+    const QSize fenster(536, 660);
+    EXPECT_TRUE(displaycheck::windowTooLarge(fenster, 1, "").isEmpty());
+    // 660 × 49.6 is 32736 pixels, the largest that fits; 50 is past it.
+    EXPECT_TRUE(displaycheck::windowTooLarge(fenster, 49.6, "49.6").isEmpty());
+    EXPECT_EQ(displaycheck::windowTooLarge(fenster, 50, "50").toStdString(),
+              "QT_SCALE_FACTOR=50 macht das Fenster 26800 × 33000 Pixel groß; X11 erlaubt "
+              "höchstens 32767 je Seite");
+    EXPECT_EQ(displaycheck::windowTooLarge(QSize(40000, 10), 1, "").toStdString(),
+              "der Maßstab 1 macht das Fenster 40000 × 10 Pixel groß; X11 erlaubt höchstens "
+              "32767 je Seite");
+}
+
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(Schriften, MenueleisteBehaeltIhrenBefehlMitJederSchrift) {
     EXPECT_EQ(leiste.height(), 19);
 }
 
-// Every missing face is told to the player at once, with the package that brings it back,
+// Every missing face is told to the player at once, with the command that brings it back,
 // in a box over the window that does not hold the game up; with every face in place nothing
 // is shown.
 TEST_F(Schriften, FehlendeSchriftenWerdenZusammenGemeldet) {
@@ -58,8 +58,8 @@ TEST_F(Schriften, FehlendeSchriftenWerdenZusammenGemeldet) {
         {"Tahoma", "/nirgends/tahomabd.ttf", "fonts-wine"},
         {"DejaVu Sans", "/nirgends/DejaVuSans.ttf", "fonts-dejavu-core"},
     };
-    const QStringList fehlt = SchriftenLaden(fehlende);
-    ASSERT_EQ(fehlt.size(), 2) << fehlt.join(u'|').toStdString();
+    const QList<Schriftdatei> fehlt = SchriftenLaden(fehlende);
+    ASSERT_EQ(fehlt.size(), 2);
     FehlendeSchriftenMelden(w, fehlt);
     EreignisseAbarbeiten();
     const QList<QMessageBox*> hinweise = w.findChildren<QMessageBox*>();
@@ -74,6 +74,10 @@ TEST_F(Schriften, FehlendeSchriftenWerdenZusammenGemeldet) {
             EXPECT_TRUE(hinweis.text().contains(QString::fromUtf8(angabe))) << angabe;
         }
     }
+    // One command brings both back, on a line of its own to copy.
+    EXPECT_TRUE(hinweis.text().endsWith(
+        QStringLiteral("\n\nsudo apt install fonts-wine fonts-dejavu-core")))
+        << hinweis.text().toStdString();
 
     // The game goes on behind it: a press that comes through the window system, where a
     // modal box would swallow it, plants a flag.

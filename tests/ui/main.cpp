@@ -17,8 +17,10 @@ int main(int argc, char** argv) {
     // Every pixel probe of a digit depends on the real faces; without them the results mean
     // nothing, so stop before any test runs.
     if (!anwendung.FehlendeSchriften.isEmpty()) {
-        std::fprintf(stderr, "ui_tests: Schriften fehlen: %s\n",
-                     qPrintable(anwendung.FehlendeSchriften.join(QStringLiteral(", "))));
+        for (const Schriftdatei& schrift : anwendung.FehlendeSchriften) {
+            std::fprintf(stderr, "ui_tests: Schrift fehlt: %s\n",
+                         qPrintable(SchriftZeile(schrift)));
+        }
         return 2;
     }
     errorguard::setReporter(FehlerMerken);
