@@ -10,11 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "classicstyle.h"
 #include "tdrawgridaccessible.h"
 
 namespace {
 
-const QColor GridLineColor(192, 192, 192);
+const QColor GridLineColor(ClassicSilver);
 
 // The classic sunken client edge, which the panel frame draws from these roles: shadow and
 // dark shadow outside-in at the top and left, highlight and light face at the bottom and right.

@@ -153,15 +153,15 @@ void TGrundwart::ZeitTextSchreiben() {
 }
 
 int TGrundwart::BrettZeigen() {
-    const int spalten = Spiel.MaxSpalte + 1;
-    const auto zellen = static_cast<std::size_t>(spalten * (Spiel.MaxZeile + 1));
+    const TDrawGrid& feld = *ui_->MFeld;
+    const auto zellen = static_cast<std::size_t>((Spiel.MaxSpalte + 1) * (Spiel.MaxZeile + 1));
     const bool alle = gezeigt_.size() != zellen;
     gezeigt_.resize(zellen);
     QList<QPoint> geaendert;
     for (int zeile = 0; zeile <= Spiel.MaxZeile; ++zeile) {
-        for (int spalte = 0; spalte < spalten; ++spalte) {
+        for (int spalte = 0; spalte <= Spiel.MaxSpalte; ++spalte) {
             const TAnsicht ansicht = ZellAnsicht(Spiel.Zelle(spalte, zeile));
-            TAnsicht& vorher = gezeigt_[static_cast<std::size_t>(zeile * spalten + spalte)];
+            TAnsicht& vorher = gezeigt_[static_cast<std::size_t>(feld.cellIndex(spalte, zeile))];
             if (alle || ansicht != vorher) {
                 vorher = ansicht;
                 geaendert.append({spalte, zeile});
