@@ -275,8 +275,8 @@ void TDrawGrid::paintCells(QPainter& painter, const QRegion& region) {
     std::vector<QPoint> drawn;
     painter.save();
     // Pictures go to whole device pixels with the painter's scale undone, so that Qt copies
-    // them as they are: scaled from logical pixels, even by exactly 1, a whole repaint at 125 %
-    // (QT_SCALE_FACTOR=1.25 bench_neuzeichnen) takes 400 instead of 60 us.
+    // them as they are: scaled from logical pixels, even by exactly 1, BM_Neuzeichnen at 125 %
+    // (QT_SCALE_FACTOR=1.25 bench_neuzeichnen) took some 400 instead of 90 us.
     painter.setWorldTransform(style.toDevice.inverted() * painter.worldTransform());
     for (const QRect& rect : region) {
         const QRect area = rect & client;
@@ -294,9 +294,11 @@ void TDrawGrid::paintCells(QPainter& painter, const QRegion& region) {
         }
     }
     painter.restore();
-    const QRegion beyond = (region & client) - QRect(0, 0, colCount_ * pitchX, rowCount_ * pitchY);
-    for (const QRect& rest : beyond) {
-        painter.fillRect(rest, color_);
+    const QRect cells(0, 0, colCount_ * pitchX, rowCount_ * pitchY);
+    if (!cells.contains(region.boundingRect())) {
+        for (const QRect& rest : (region & client) - cells) {
+            painter.fillRect(rest, color_);
+        }
     }
     for (const QPoint& cell : drawn) {
         painter.fillRect(pitchRect(cell.x(), cell.y()), GridLineColor);
