@@ -8,11 +8,14 @@
 // BM_Uhr is the clock's tick with its label's paint, which a press may meet once a second.
 //
 // The floor, BM_Boden, is what no board can undercut: a bare widget in the board's place on
-// the same backing store that draws one picture per cell, each rendered once per look at the
-// device pixel ratio, for the whole board and for one cell. Every benchmark of the game
-// measures its floor again right after it, in the same run, and reports the ratio: xBoden to
-// the floor's whole board (one cell for BM_Zug), xNeuzeichnen to a whole repaint of the
-// same board of digits for BM_AllesAnders.
+// the same backing store that draws one picture per cell at whole device pixels, each rendered
+// once per look at the device pixel ratio, for the whole board and for one cell. Every
+// benchmark of the game measures its floor again right after it, in the same run, and reports
+// the ratio: xBoden to the floor's whole board (one cell for BM_Zug), xNeuzeichnen to a whole
+// repaint of the same board of digits for BM_AllesAnders.
+//
+// The scale is the environment's, and every scale has its own floor: the figures at 100 %,
+// 125 %, 150 % and 200 % come from four runs, each with QT_SCALE_FACTOR set to its scale.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -94,9 +97,10 @@ double CpuMikros() {
     return static_cast<double>(jetzt.tv_sec) * 1e6 + static_cast<double>(jetzt.tv_nsec) / 1e3;
 }
 
-// The floor: in the board's client area, one picture per cell and nothing else. Each picture is
-// a cell with the grid lines right of it and below it, taken once per look from the game's own
-// paint of the board, so the floor shows the same pixels.
+// The floor: in the board's client area, one picture per cell and nothing else, each copied
+// as it is to the whole device pixel nearest to the cell's corner. Each picture is a cell with
+// the grid lines right of it and below it, taken once per look from the game's own paint of
+// the board.
 class Boden : public QWidget {
 public:
     Boden(TDrawGrid& feld, const TSpiel& spiel) : QWidget(feld.parentWidget()), feld_(feld) {
@@ -105,18 +109,17 @@ public:
         const QImage brett = feld.paintToImage();
         const qreal faktor = brett.devicePixelRatio();
         const int raster = feld.cellRect(1, 0).left();
+        const QSize geraet = (QSizeF(raster, raster) * faktor).toSize();
         for (int zeile = 0; zeile < feld.rowCount(); ++zeile) {
             for (int spalte = 0; spalte < feld.colCount(); ++spalte) {
                 const TAnsicht ansicht = ZellAnsicht(spiel.Zelle(spalte, zeile));
                 ansichten_.push_back(ansicht);
                 if (bilder_.count(ansicht) == 0) {
-                    const QRect zelle(feld.cellRect(spalte, zeile).topLeft(),
-                                      QSize(raster, raster));
-                    QPixmap bild = QPixmap::fromImage(
-                        brett.copy(QRect((QPointF(zelle.topLeft()) * faktor).toPoint(),
-                                         (QSizeF(zelle.size()) * faktor).toSize())));
-                    bild.setDevicePixelRatio(faktor);
-                    bilder_[ansicht] = bild;
+                    const QPoint ecke =
+                        (QPointF(feld.cellRect(spalte, zeile).topLeft()) * faktor).toPoint();
+                    QImage bild = brett.copy(QRect(ecke, geraet));
+                    bild.setDevicePixelRatio(1);
+                    bilder_[ansicht] = QPixmap::fromImage(bild);
                 }
             }
         }
@@ -141,13 +144,17 @@ public:
 protected:
     void paintEvent(QPaintEvent* ereignis) override {
         QPainter maler(this);
+        const QTransform zumGeraet = maler.deviceTransform();
+        // In device pixels from here on.
+        maler.setWorldTransform(zumGeraet.inverted() * maler.worldTransform());
         const QRect bereich = ereignis->rect();
         for (int zeile = 0; zeile < feld_.rowCount(); ++zeile) {
             for (int spalte = 0; spalte < feld_.colCount(); ++spalte) {
                 const QRect zelle = feld_.cellRect(spalte, zeile);
                 if (zelle.intersects(bereich)) {
-                    maler.drawPixmap(zelle.topLeft(), bilder_[ansichten_[static_cast<std::size_t>(
-                                                          zeile * feld_.colCount() + spalte)]]);
+                    const auto zahl = static_cast<std::size_t>(feld_.cellIndex(spalte, zeile));
+                    maler.drawPixmap(zumGeraet.map(QPointF(zelle.topLeft())).toPoint(),
+                                     bilder_[ansichten_[zahl]]);
                 }
             }
         }

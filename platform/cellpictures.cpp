@@ -1,7 +1,5 @@
 #include "cellpictures.h"
 
-#include <algorithm>
-
 void CellPictures::setStyle(const Style& style) {
     if (!(style == style_)) {
         style_ = style;
@@ -9,16 +7,14 @@ void CellPictures::setStyle(const Style& style) {
     }
 }
 
-const QPixmap* CellPictures::find(int look) const {
-    const auto found =
-        std::find_if(kept_.begin(), kept_.end(), [look](const Entry& e) { return e.look == look; });
-    return found == kept_.end() ? nullptr : &found->picture;
+const QPixmap* CellPictures::find(int look, QPointF phase) const {
+    const auto found = kept_.find({look, phase.x(), phase.y()});
+    return found == kept_.end() ? nullptr : &found->second;
 }
 
-const QPixmap& CellPictures::keep(int look, QPixmap picture) {
+const QPixmap& CellPictures::keep(int look, QPointF phase, QPixmap picture) {
     if (kept_.size() >= Capacity) {
         kept_.clear();
     }
-    kept_.push_back({look, std::move(picture)});
-    return kept_.back().picture;
+    return kept_.insert_or_assign({look, phase.x(), phase.y()}, std::move(picture)).first->second;
 }

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QProxyStyle>
+#include <QRgb>
+
+// The classic desktop's silver: the board's grid lines and its cells uncovered empty.
+inline constexpr QRgb ClassicSilver = qRgb(192, 192, 192);
 
 // Fusion with the classic desktop's menu bar: an item is its text with a pixel above and below
 // and six pixels on either side, so the bar keeps its 19 pixels with the window's face and

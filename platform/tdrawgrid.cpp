@@ -7,25 +7,15 @@
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
-#include <cmath>
 #include <utility>
 #include <vector>
 
+#include "classicstyle.h"
 #include "tdrawgridaccessible.h"
 
 namespace {
 
-const QColor GridLineColor(192, 192, 192);
-
-// Whether every logical pixel is a whole block of device pixels, so that a picture of a cell
-// lands on exactly the pixels a paint of the cell would.
-bool OnWholeDevicePixels(const QPainter& painter) {
-    const QTransform toDevice = painter.deviceTransform();
-    const qreal ratio = toDevice.m11();
-    return toDevice.type() <= QTransform::TxScale && toDevice.m22() == ratio &&
-           ratio == std::round(ratio) && toDevice.dx() == std::round(toDevice.dx()) &&
-           toDevice.dy() == std::round(toDevice.dy());
-}
+const QColor GridLineColor(ClassicSilver);
 
 // The classic sunken client edge, which the panel frame draws from these roles: shadow and
 // dark shadow outside-in at the top and left, highlight and light face at the bottom and right.
@@ -222,21 +212,20 @@ QImage TDrawGrid::paintToImage() {
     QImage image(qCeil(size.width() * ratio), qCeil(size.height() * ratio), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
-    paintClient(painter, QRect(QPoint(0, 0), size));
+    paintCells(painter, QRect(QPoint(0, 0), size));
     return image;
 }
 
 void TDrawGrid::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QPoint origin = contentsRect().topLeft();
-    painter.translate(origin);
-    paintClient(painter, event->region().translated(-origin));
-    painter.resetTransform();
-    // After the cells: a copied cell's lines reach beyond the last column and row, onto the
-    // frame's inner edge.
     if (!contentsRect().contains(event->rect())) {
         paintEdge(painter);
+        // The last column's and row's lines fall outside the cells, on the frame.
+        painter.setClipRect(contentsRect(), Qt::IntersectClip);
     }
+    const QPoint origin = contentsRect().topLeft();
+    painter.translate(origin);
+    paintCells(painter, event->region().translated(-origin));
 }
 
 // The panel frame's sunken edge, in the colours the frame takes from the palette: dark and
@@ -257,61 +246,64 @@ void TDrawGrid::paintEdge(QPainter& painter) {
     painter.fillRect(w - 2, 1, 1, h - 2, colors.color(QPalette::Midlight));
 }
 
-void TDrawGrid::paintClient(QPainter& painter, const QRegion& region) {
+// The selection as it stood when the paint began decides the highlight, even if a callback
+// changes it on the way.
+TDrawGrid::PaintStyle TDrawGrid::paintStyle(const QPainter& painter) const {
+    const QPalette& colors = palette();
+    return {.selection = selection_,
+            .focus = hasFocus(),
+            .background = color_.rgba(),
+            .highlight = colors.color(QPalette::Highlight).rgba(),
+            .text = colors.color(QPalette::WindowText).rgba(),
+            .highlightedText = colors.color(QPalette::HighlightedText).rgba(),
+            .toDevice = painter.deviceTransform(),
+            .font = font()};
+}
+
+void TDrawGrid::paintCells(QPainter& painter, const QRegion& region) {
+    const PaintStyle style = paintStyle(painter);
+    if (onCellLook_) {
+        pictures_.setStyle({.cell = QSize(colWidth_, rowHeight_),
+                            .devicePixelRatio = style.toDevice.m11(),
+                            .background = style.background,
+                            .text = style.text,
+                            .font = style.font});
+    }
     const QRect client(QPoint(0, 0), contentsRect().size());
     const int pitchX = colWidth_ + GridLineWidth;
     const int pitchY = rowHeight_ + GridLineWidth;
-    // A cell may meet several rectangles of the region; it is painted once.
-    std::vector<bool> painted;
-    if (region.rectCount() > 1) {
-        painted.assign(static_cast<std::size_t>(colCount_ * rowCount_), false);
-    }
-    const CellLooks looks = cellLooks();
-    const bool copies = onCellLook_ && OnWholeDevicePixels(painter);
-    if (copies) {
-        pictures_.setStyle({.cell = QSize(colWidth_, rowHeight_),
-                            .devicePixelRatio = painter.deviceTransform().m11(),
-                            .background = looks.background,
-                            .text = looks.text,
-                            .font = font()});
-    }
-    canvas_.beginPaint(painter, font());
+    std::vector<QPoint> drawn;
+    painter.save();
+    // Pictures go to whole device pixels with the painter's scale undone, so that Qt copies
+    // them as they are: scaled from logical pixels, even by exactly 1, BM_Neuzeichnen at 125 %
+    // (QT_SCALE_FACTOR=1.25 bench_neuzeichnen) took some 400 instead of 90 us.
+    painter.setWorldTransform(style.toDevice.inverted() * painter.worldTransform());
     for (const QRect& rect : region) {
         const QRect area = rect & client;
         if (area.isEmpty()) {
             continue;
         }
-        // Copied cells bring their lines along.
-        if (!copies) {
-            paintLines(painter, area);
-        }
-        paintBeyondCells(painter, area);
         const int lastCol = std::min(area.right() / pitchX, colCount_ - 1);
         const int lastRow = std::min(area.bottom() / pitchY, rowCount_ - 1);
         for (int row = area.top() / pitchY; row <= lastRow; ++row) {
             for (int col = area.left() / pitchX; col <= lastCol; ++col) {
-                const QRect reach = copies ? pitchRect(col, row) : cellRect(col, row);
-                if (!reach.intersects(area)) {
-                    continue;
+                if (!copyPicture(painter, col, row, style)) {
+                    drawn.push_back({col, row});
                 }
-                if (!painted.empty()) {
-                    auto done = painted[static_cast<std::size_t>(cellIndex(col, row))];
-                    if (done) {
-                        continue;
-                    }
-                    done = true;
-                }
-                if (copies && copyCell(painter, col, row, looks)) {
-                    continue;
-                }
-                if (copies) {
-                    paintLines(painter, reach & client);
-                }
-                paintCell(canvas_, col, row, looks);
             }
         }
     }
-    canvas_.endPaint();
+    painter.restore();
+    const QRect cells(0, 0, colCount_ * pitchX, rowCount_ * pitchY);
+    if (!cells.contains(region.boundingRect())) {
+        for (const QRect& rest : (region & client) - cells) {
+            painter.fillRect(rest, color_);
+        }
+    }
+    for (const QPoint& cell : drawn) {
+        painter.fillRect(pitchRect(cell.x(), cell.y()), GridLineColor);
+        drawCell(painter, cell.x(), cell.y(), style);
+    }
 }
 
 QRect TDrawGrid::pitchRect(int col, int row) const {
@@ -319,86 +311,60 @@ QRect TDrawGrid::pitchRect(int col, int row) const {
             QSize(colWidth_ + GridLineWidth, rowHeight_ + GridLineWidth)};
 }
 
-bool TDrawGrid::copyCell(QPainter& painter, int col, int row, const CellLooks& looks) {
-    if (looks.selection.contains(col, row)) {
-        return false;
-    }
-    const int look = onCellLook_(col, row);
+// The picture goes to the whole device pixel the cell's fill would start at, and is made for
+// the fraction between them.
+bool TDrawGrid::copyPicture(QPainter& painter, int col, int row, const PaintStyle& style) {
+    const int look =
+        onCellLook_ && !style.selection.contains(col, row) ? onCellLook_(col, row) : -1;
     if (look < 0) {
         return false;
     }
-    const QPixmap* picture = pictures_.find(look);
+    const QPointF corner = style.toDevice.map(QPointF(cellRect(col, row).topLeft()));
+    const QPoint whole(qRound(corner.x()), qRound(corner.y()));
+    const QPointF phase = corner - QPointF(whole);
+    const QPixmap* picture = pictures_.find(look, phase);
     if (!picture) {
-        picture =
-            &pictures_.keep(look, paintPicture(col, row, looks, painter.deviceTransform().m11()));
+        picture = &pictures_.keep(look, phase, paintPicture(col, row, phase, style));
     }
-    painter.drawPixmap(cellRect(col, row).topLeft(), *picture);
+    painter.drawPixmap(whole, *picture);
     return true;
 }
 
-QPixmap TDrawGrid::paintPicture(int col, int row, const CellLooks& looks, qreal ratio) {
+// Painted one device pixel right of and below the picture's corner, so that every coordinate
+// stays positive, where Qt rounds a fill's edges as it does in the widget; then cut out.
+QPixmap TDrawGrid::paintPicture(int col, int row, QPointF phase, const PaintStyle& style) {
+    const qreal ratio = style.toDevice.m11();
     const QRect pitch = pitchRect(col, row);
-    QPixmap picture(pitch.size() * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(GridLineColor);
-    QPainter painter(&picture);
-    painter.translate(-pitch.topLeft());
-    pictureCanvas_.beginPaint(painter, font());
-    paintCell(pictureCanvas_, col, row, looks);
-    pictureCanvas_.endPaint();
-    return picture;
+    const QPointF start = phase + QPointF(1, 1);
+    const QSize size(qRound(start.x() + pitch.width() * ratio) - 1,
+                     qRound(start.y() + pitch.height() * ratio) - 1);
+    QPixmap made(size + QSize(1, 1));
+    made.fill(GridLineColor);
+    {
+        QPainter painter(&made);
+        painter.setTransform(QTransform(ratio, 0, 0, ratio, start.x() - ratio * pitch.x(),
+                                        start.y() - ratio * pitch.y()));
+        drawCell(painter, col, row, style);
+    }
+    return made.copy(QRect(QPoint(1, 1), size));
 }
 
-// The selection as it stood when the paint began decides the highlight, even if a callback
-// changes it on the way.
-TDrawGrid::CellLooks TDrawGrid::cellLooks() const {
-    const QPalette& colors = palette();
-    return {.selection = selection_,
-            .focus = hasFocus(),
-            .background = color_.rgba(),
-            .highlight = colors.color(QPalette::Highlight).rgba(),
-            .text = colors.color(QPalette::WindowText).rgba(),
-            .highlightedText = colors.color(QPalette::HighlightedText).rgba()};
-}
-
-void TDrawGrid::paintCell(Canvas& canvas, int col, int row, const CellLooks& looks) {
+void TDrawGrid::drawCell(QPainter& painter, int col, int row, const PaintStyle& style) {
     const QRect rect = cellRect(col, row);
     CellState state;
     state.focused =
-        looks.focus && QPoint(col, row) == QPoint(looks.selection.left, looks.selection.top);
-    state.selected = looks.selection.contains(col, row);
+        style.focus && QPoint(col, row) == QPoint(style.selection.left, style.selection.top);
+    state.selected = style.selection.contains(col, row);
     const bool highlighted = state.selected && !state.focused;
-    canvas.beginCell(rect, highlighted ? looks.highlight : looks.background,
-                     highlighted ? looks.highlightedText : looks.text, state.focused);
+    Canvas canvas(painter, rect, QColor::fromRgba(highlighted ? style.highlight : style.background),
+                  QColor::fromRgba(highlighted ? style.highlightedText : style.text), style.font);
     if (onDrawCell_) {
         onDrawCell_(canvas, col, row, rect, state);
     }
-    canvas.endCell();
-}
-
-// The lines between the cells, and after the last column and row.
-void TDrawGrid::paintLines(QPainter& painter, const QRect& area) {
-    const int pitchX = colWidth_ + GridLineWidth;
-    const int pitchY = rowHeight_ + GridLineWidth;
-    const QRect cells(0, 0, colCount_ * pitchX, rowCount_ * pitchY);
-    for (int col = area.left() / pitchX; col < colCount_ && col * pitchX <= area.right(); ++col) {
-        painter.fillRect(QRect(col * pitchX + colWidth_, 0, GridLineWidth, cells.height()) & area,
-                         GridLineColor);
-    }
-    for (int row = area.top() / pitchY; row < rowCount_ && row * pitchY <= area.bottom(); ++row) {
-        painter.fillRect(QRect(0, row * pitchY + rowHeight_, cells.width(), GridLineWidth) & area,
-                         GridLineColor);
-    }
-}
-
-// The grid's colour where the client is larger than its cells.
-void TDrawGrid::paintBeyondCells(QPainter& painter, const QRect& area) {
-    const QRect cells(0, 0, colCount_ * (colWidth_ + GridLineWidth),
-                      rowCount_ * (rowHeight_ + GridLineWidth));
-    if (!cells.contains(area)) {
-        for (const QRect& rest : QRegion(area).subtracted(cells)) {
-            painter.fillRect(rest, color_);
-        }
+    if (state.focused) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect.adjusted(0, 0, -1, -1));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
+#include <QTransform>
 #include <functional>
 
 #include "canvas.h"
@@ -42,10 +43,10 @@ struct CellState {
 // screen in one go, so nothing flickers.
 //
 // Looks: an owner that can say what a cell looks like, as a number, promises that cells of one
-// look draw the same. Where logical pixels fall on whole device pixels (100 %, 200 %) the grid
-// then draws each look once, as a picture with its grid lines, and copies it into every cell of
-// that look that is neither selected nor focused; elsewhere, and for a negative look, the
-// callback draws every cell.
+// look draw the same. The grid then draws each look once for every fraction of a device pixel
+// its cells start at (one at 100 % and 200 %, sixteen at 125 %), as a picture with its grid
+// lines, and copies it at whole device pixels into every cell of that look that is not
+// selected; for a selected cell and a negative look the callback draws the cell.
 //
 // Presses: a press inside the client area first takes the keyboard focus, makes the cell
 // under a left press current, then calls the mouse-down callback with the position in client
@@ -158,26 +159,29 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // What decides a cell's background and font colour, taken once for a whole paint.
-    struct CellLooks {
+    // What a paint takes once: the colours of a cell's background and text by its state, the
+    // painter's device transform and the grid's font.
+    struct PaintStyle {
         GridRect selection;
         bool focus = false;
         QRgb background, highlight, text, highlightedText;
+        QTransform toDevice;
+        QFont font;
     };
 
-    CellLooks cellLooks() const;
-    // The cells, lines and whatever lies beyond the cells that meet `region`, in client
-    // coordinates.
-    void paintClient(QPainter& painter, const QRegion& region);
-    void paintLines(QPainter& painter, const QRect& area);
-    void paintBeyondCells(QPainter& painter, const QRect& area);
+    PaintStyle paintStyle(const QPainter& painter) const;
+    // The cells and whatever lies beyond them that meet `region`, in client coordinates. The
+    // grid's colour fills the client where it is larger than its cells.
+    void paintCells(QPainter& painter, const QRegion& region);
     void paintEdge(QPainter& painter);
-    void paintCell(Canvas& canvas, int col, int row, const CellLooks& looks);
+    // Copies a cell's picture, made first if need be, onto a painter that paints in device
+    // pixels; false for a cell the callback draws.
+    bool copyPicture(QPainter& painter, int col, int row, const PaintStyle& style);
     // A cell and the grid lines right of and below it, where the pitch of the grid puts them.
     QRect pitchRect(int col, int row) const;
-    // Copies the cell's picture, made first if need be; false for a cell that has none.
-    bool copyCell(QPainter& painter, int col, int row, const CellLooks& looks);
-    QPixmap paintPicture(int col, int row, const CellLooks& looks, qreal ratio);
+    QPixmap paintPicture(int col, int row, QPointF phase, const PaintStyle& style);
+    // The cell's background and focus frame with the draw-cell callback's drawing between.
+    void drawCell(QPainter& painter, int col, int row, const PaintStyle& style);
     QRegion regionOf(const GridRect& cells) const;
     QRegion regionOfCells(const QList<QPoint>& cells) const;
     void press(QMouseEvent* event);
@@ -202,7 +206,5 @@ private:
     MouseDown onMouseDown_;
     CellName onCellName_;
     CellLook onCellLook_;
-    Canvas canvas_;
-    Canvas pictureCanvas_;
     CellPictures pictures_;
 };

@@ -4,6 +4,7 @@
 #include <QResizeEvent>
 #include <chrono>
 
+#include "bilder.h"
 #include "captionsizer.h"
 #include "errorguard.h"
 #include "fensterlage.h"
@@ -65,7 +66,8 @@ TGrundwart::~TGrundwart() = default;
 
 // What the design cannot hold: the counters' face is 19 pixels high, a size Designer does not
 // keep, and the counters size themselves to their captions. Every new game shows the status
-// line's caption of the design again, so it is kept before anything replaces it.
+// line's caption of the design again, so it is kept before anything replaces it. The cell
+// pictures come from the resources: only the grid shows them.
 void TGrundwart::KomponentenErgaenzen() {
     for (QLabel* zaehler : {ui_->Label1, ui_->Label2}) {
         QFont schrift = zaehler->font();
@@ -76,13 +78,9 @@ void TGrundwart::KomponentenErgaenzen() {
     zeitText_ = std::make_unique<CaptionSizer>(*ui_->Label2);
     startText_ = ui_->LabelInfo->text();
     hilfe_ = ui_->MFeld->accessibleDescription();
-    bilder_ = {ui_->Leer->pixmap(), ui_->Fahne->pixmap(), ui_->Mine->pixmap(), ui_->Bumms->pixmap(),
-               ui_->Irrtum->pixmap()};
-    // The picture holders only keep the pictures: no one is meant to see them, not even a
-    // screen reader.
-    for (QLabel* halter : {ui_->Leer, ui_->Fahne, ui_->Mine, ui_->Bumms, ui_->Irrtum}) {
-        halter->hide();
-    }
+    bilder_ = {BildLaden(":/bilder/leer.xpm"), BildLaden(":/bilder/fahne.xpm"),
+               BildLaden(":/bilder/mine.xpm"), BildLaden(":/bilder/bumms.xpm"),
+               BildLaden(":/bilder/irrtum.xpm")};
 }
 
 void TGrundwart::FormCreate() {
@@ -146,15 +144,15 @@ void TGrundwart::ZeitTextSchreiben() {
 }
 
 int TGrundwart::BrettZeigen() {
-    const int spalten = Spiel.MaxSpalte + 1;
-    const auto zellen = static_cast<std::size_t>(spalten * (Spiel.MaxZeile + 1));
+    const TDrawGrid& feld = *ui_->MFeld;
+    const auto zellen = static_cast<std::size_t>((Spiel.MaxSpalte + 1) * (Spiel.MaxZeile + 1));
     const bool alle = gezeigt_.size() != zellen;
     gezeigt_.resize(zellen);
     QList<QPoint> geaendert;
     for (int zeile = 0; zeile <= Spiel.MaxZeile; ++zeile) {
-        for (int spalte = 0; spalte < spalten; ++spalte) {
+        for (int spalte = 0; spalte <= Spiel.MaxSpalte; ++spalte) {
             const TAnsicht ansicht = ZellAnsicht(Spiel.Zelle(spalte, zeile));
-            TAnsicht& vorher = gezeigt_[static_cast<std::size_t>(zeile * spalten + spalte)];
+            TAnsicht& vorher = gezeigt_[static_cast<std::size_t>(feld.cellIndex(spalte, zeile))];
             if (alle || ansicht != vorher) {
                 vorher = ansicht;
                 geaendert.append({spalte, zeile});

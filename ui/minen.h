@@ -78,7 +78,8 @@ private:
     void BrettBeenden(const QString& ende);
     void NaechsteRandzelleZeigen(bool rueckwaerts);
 
-    // The pictures the picture components hold, taken once: a paint draws them 256 times.
+    // The five cell pictures from the resources, read once: the grid makes each look's
+    // picture from them whenever its style changes.
     struct TBilder {
         QPixmap Leer, Fahne, Mine, Bumms, Irrtum;
     };

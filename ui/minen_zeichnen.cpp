@@ -1,6 +1,7 @@
 #include <QRgb>
 #include <array>
 
+#include "classicstyle.h"
 #include "errorguard.h"
 #include "minen.h"
 #include "ui_minen.h"
@@ -28,7 +29,6 @@ const std::array<QString, 9> ZiffernText = {
     QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"),
 };
 
-constexpr QRgb Silber = qRgb(192, 192, 192);
 constexpr int ZiffernPixel = 16;  // 12 points at 96 dpi
 constexpr int ZifferLinks = 8;
 constexpr int ZifferOben = 6;
@@ -42,7 +42,7 @@ void TGrundwart::MFeldDrawCell(int ACol, int ARow, const QRect& Rect, Canvas& ca
         if (const QPixmap* bild = BildFuer(ansicht)) {
             canvas.draw(Rect.left(), Rect.top(), *bild);
         } else if (ansicht == TAnsicht::Leer) {
-            canvas.setBrushColor(Silber);
+            canvas.setBrushColor(ClassicSilver);
             canvas.fillRect(Rect);
         } else if (ansicht != TAnsicht::Kaskade) {  // which keeps the grid's aqua
             ZifferZeichnen(canvas, Rect, Ziffer(ansicht));

@@ -1,3 +1,4 @@
+#include <QFontMetrics>
 #include <QPainter>
 #include <QtTest/QTest>
 
@@ -8,7 +9,8 @@ namespace {
 constexpr QRgb Silber = qRgb(192, 192, 192);
 
 // Whatever a cell draws inside itself stays off the grid lines at every scale: a picture of a
-// cell rounded to whole device pixels must not cover the line beside it. Line pixels are those
+// cell or a text in its corner, rounded to whole device pixels, must not cover the line beside
+// it. Line pixels are those
 // a board of empty cells shows in silver; a board of digits, fills and pictures, painted whole
 // and by repaints, must show them all in silver still.
 TEST(Gitterlinien, BleibenNebenZiffernUndBildernSilbern) {
@@ -21,7 +23,9 @@ TEST(Gitterlinien, BleibenNebenZiffernUndBildernSilbern) {
 
     QPixmap kachel(30, 30);
     kachel.fill(QColor(193, 193, 193));
-    QFont ziffern(QStringLiteral("DejaVu Sans"));
+    QFont fett(QStringLiteral("DejaVu Sans"));
+    fett.setBold(true);
+    fett.setPixelSize(16);
     int runde = 0;
     TDrawGrid brett;
     WieDasBrett(brett, 8, 4);
@@ -37,7 +41,16 @@ TEST(Gitterlinien, BleibenNebenZiffernUndBildernSilbern) {
             c.setFontBold(true);
             c.setFontName(QStringLiteral("DejaVu Sans"));
             c.setFontPixelSize(16);
-            c.textOut(r.x() + 8, r.y() + 6, QString::number(spalte % 8 + 1));
+            const QString ziffer = QString::number(spalte % 8 + 1);
+            if (art == 2) {
+                c.textOut(r.x() + 8, r.y() + 6, ziffer);
+            } else {
+                // In the cell's bottom-right corner: logically inside, while its device pixels,
+                // rounded up, may reach a pixel further.
+                const QFontMetrics masse(fett);
+                c.textOut(r.right() + 1 - masse.horizontalAdvance(ziffer),
+                          r.bottom() + 1 - masse.height(), ziffer);
+            }
         }
     });
     brett.show();

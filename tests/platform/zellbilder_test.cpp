@@ -5,12 +5,21 @@
 
 namespace {
 
+// A change of the grid's font.
+std::function<void(TDrawGrid&)> Schrift(std::function<void(QFont&)> aendern) {
+    return [aendern](TDrawGrid& gitter) {
+        QFont schrift = gitter.font();
+        aendern(schrift);
+        gitter.setFont(schrift);
+    };
+}
+
 // A 5 x 4 grid whose cells draw one of five looks: a picture with a transparent corner, a
 // silver fill, a digit in a font of its own, a text in the grid's font and colour, nothing.
 // The owner says which look a cell has, so the grid may copy them.
-class Gitter {
+class BilderGitter {
 public:
-    Gitter() {
+    BilderGitter() {
         WieDasBrett(gitter, 5, 4);
         bild.fill(Qt::darkGreen);
         QPainter maler(&bild);
@@ -24,19 +33,23 @@ public:
 
     int Aussehen(int spalte, int zeile) const { return (spalte + zeile * 2 + runde) % 5; }
 
-    // The grid drawn whole, frame included, at `verhaeltnis` device pixels to a logical one.
-    QImage Gerendert(qreal verhaeltnis) {
-        QImage gerendert((QSizeF(gitter.size()) * verhaeltnis).toSize(), QImage::Format_RGB32);
+    // The grid drawn whole, frame included, at `verhaeltnis` device pixels to a logical one,
+    // `versatz` logical pixels from the image's corner: at 125 % and 175 % an even offset puts
+    // the client area on whole device pixels, an odd one between them.
+    QImage Gerendert(qreal verhaeltnis, QPoint versatz = {}) {
+        QImage gerendert(
+            (QSizeF(gitter.size() + QSize(versatz.x(), versatz.y())) * verhaeltnis).toSize(),
+            QImage::Format_RGB32);
         gerendert.setDevicePixelRatio(verhaeltnis);
         gerendert.fill(Qt::magenta);
-        gitter.render(&gerendert);
+        gitter.render(&gerendert, versatz);
         return gerendert;
     }
 
     // The same with every cell drawn by the callback.
-    QImage JedeZelleGemalt(qreal verhaeltnis) {
+    QImage JedeZelleGemalt(qreal verhaeltnis, QPoint versatz = {}) {
         gitter.setOnCellLook(nullptr);
-        const QImage gemalt = Gerendert(verhaeltnis);
+        const QImage gemalt = Gerendert(verhaeltnis, versatz);
         gitter.setOnCellLook([this](int spalte, int zeile) { return Aussehen(spalte, zeile); });
         return gemalt;
     }
@@ -72,16 +85,21 @@ private:
 };
 
 // A copied cell shows exactly the pixels the callback would paint there, lines and frame
-// included, at whole and at fractional ratios (where the grid paints every cell), after the
-// looks change under the kept pictures and with a selected cell, which is never copied.
+// included, at whole and at fractional ratios, with the client area on whole device pixels and
+// between them, after the looks change under the kept pictures and with a selected cell, which
+// is never copied.
 TEST(Zellbilder, KopiertWieGemalt) {
-    Gitter g;
-    for (const qreal verhaeltnis : {1.0, 1.25, 2.0, 3.0}) {
-        SCOPED_TRACE(::testing::Message() << "Verhältnis " << verhaeltnis);
-        for (g.runde = 0; g.runde < 3; ++g.runde) {
-            SCOPED_TRACE(::testing::Message() << "Runde " << g.runde);
-            g.gitter.setSelection(g.runde == 2 ? GridRect{2, 1, 3, 1} : GridRect{});
-            EXPECT_EQ(g.Gerendert(verhaeltnis), g.JedeZelleGemalt(verhaeltnis));
+    BilderGitter g;
+    for (const qreal verhaeltnis : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0}) {
+        for (const QPoint versatz : {QPoint(0, 0), QPoint(2, 2), QPoint(1, 3)}) {
+            SCOPED_TRACE(::testing::Message() << "Verhältnis " << verhaeltnis << ", Versatz "
+                                              << versatz.x() << "," << versatz.y());
+            for (g.runde = 0; g.runde < 3; ++g.runde) {
+                SCOPED_TRACE(::testing::Message() << "Runde " << g.runde);
+                g.gitter.setSelection(g.runde == 2 ? GridRect{2, 1, 3, 1} : GridRect{});
+                const QImage kopiert = g.Gerendert(verhaeltnis, versatz);
+                EXPECT_EQ(kopiert, g.JedeZelleGemalt(verhaeltnis, versatz));
+            }
         }
     }
 }
@@ -89,7 +107,7 @@ TEST(Zellbilder, KopiertWieGemalt) {
 // A move repaints the cells that changed: on the screen the copies land where they belong, at
 // every scale the suite runs at.
 TEST(Zellbilder, EinZugZeigtDieNeuenBilder) {
-    Gitter g;
+    BilderGitter g;
     g.gitter.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&g.gitter));
     Abarbeiten();
@@ -134,15 +152,27 @@ TEST(Zellbilder, NeueBilderWennSichEtwasAndertAlsDasAussehen) {
          1},
         {"Zellbreite", [](TDrawGrid& g) { g.setDefaultColWidth(34); }, 1},
         {"Zellhöhe", [](TDrawGrid& g) { g.setDefaultRowHeight(26); }, 1},
-        {"Verhältnis", [](TDrawGrid&) {}, 2},
+        {"Familie der Schrift",
+         Schrift([](QFont& s) { s.setFamily(QStringLiteral("DejaVu Serif")); }), 1},
+        {"Gewicht der Schrift", Schrift([](QFont& s) { s.setBold(true); }), 1},
+        {"kursive Schrift", Schrift([](QFont& s) { s.setItalic(true); }), 1},
+        {"gestauchte Schrift", Schrift([](QFont& s) { s.setStretch(QFont::Condensed); }), 1},
+        {"Buchstabenabstand",
+         Schrift([](QFont& s) { s.setLetterSpacing(QFont::AbsoluteSpacing, 3); }), 1},
+        {"Verhältnis 2", [](TDrawGrid&) {}, 2},
+        {"Verhältnis 1,25", [](TDrawGrid&) {}, 1.25},
+        {"Verhältnis 1,75", [](TDrawGrid&) {}, 1.75},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        Gitter g;
+        BilderGitter g;
         g.Gerendert(1);
         f.aenderung(g.gitter);
         g.gitter.resize(g.gitter.sizeHint());
-        EXPECT_EQ(g.Gerendert(f.verhaeltnis), g.JedeZelleGemalt(f.verhaeltnis));
+        // In this order: drawing every cell forgets the kept pictures.
+        const QImage kopiert = g.Gerendert(f.verhaeltnis);
+        const QImage gemalt = g.JedeZelleGemalt(f.verhaeltnis);
+        EXPECT_EQ(kopiert, gemalt);
     }
 }
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-class Uhr : public FensterTest {
+class Uhranzeige : public FensterTest {
 protected:
     void SetUp() override {
         FensterTest::SetUp();
@@ -21,7 +21,7 @@ private:
 };
 
 // The display has three digits: after 999 the count starts again at 0.
-TEST_F(Uhr, TickZaehltBis999UndBeginntWiederBei0) {
+TEST_F(Uhranzeige, TickZaehltBis999UndBeginntWiederBei0) {
     struct Fall {
         int vorher;
         int nachher;
@@ -44,7 +44,7 @@ TEST_F(Uhr, TickZaehltBis999UndBeginntWiederBei0) {
 }
 
 // The timer's own tick reaches the window's handler once a press has started it.
-TEST_F(Uhr, LaufendeUhrZaehltDieSekunden) {
+TEST_F(Uhranzeige, LaufendeUhrZaehltDieSekunden) {
     Druecken(Qt::RightButton, 9, 5);
     ASSERT_TRUE(w.Uhr().isActive());
     for (int i = 0; i < 3; ++i) {
@@ -56,7 +56,7 @@ TEST_F(Uhr, LaufendeUhrZaehltDieSekunden) {
 
 // Any press starts a stopped clock, even one that changes nothing; later presses leave the
 // running clock alone, since restarting it would stretch the current second.
-TEST_F(Uhr, ErsterDruckStartetDieUhrSpaetereStartenSieNichtNeu) {
+TEST_F(Uhranzeige, ErsterDruckStartetDieUhrSpaetereStartenSieNichtNeu) {
     Druecken(Qt::RightButton, 7, 0);
     Druecken(Qt::LeftButton, 8, 2);
     struct Fall {
@@ -88,7 +88,7 @@ TEST_F(Uhr, ErsterDruckStartetDieUhrSpaetereStartenSieNichtNeu) {
 }
 
 // "Neues Spiel" mid-game starts the count afresh but leaves the running clock running.
-TEST_F(Uhr, NeuesSpielMittenImSpielLaesstDieUhrLaufen) {
+TEST_F(Uhranzeige, NeuesSpielMittenImSpielLaesstDieUhrLaufen) {
     Druecken(Qt::RightButton, 9, 5);
     Ticken();
     Ticken();

@@ -1,4 +1,6 @@
+#include <QLabel>
 #include <QPoint>
+#include <QStringList>
 #include <vector>
 
 #include "fenster_test.h"
@@ -100,24 +102,51 @@ TEST_F(Minenzaehler, KaskadeUeberFahnenSchreibtDenZaehlerNeu) {
 
 namespace {
 
+// The caption a label shows whenever a widget paints.
+class TextBeimMalen : public QObject {
+public:
+    TextBeimMalen(QWidget& ziel, const QLabel& label) : QObject(&ziel), label_(label) {
+        ziel.installEventFilter(this);
+    }
+    QStringList Texte() const { return texte_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::Paint) {
+            texte_.append(label_.text());
+        }
+        return false;
+    }
+
+private:
+    const QLabel& label_;
+    QStringList texte_;
+};
+
 // The counter's caption changes with the move, while the board's repaint is not held up by
-// painting it: the counter is painted with the next frame, and then the screen shows it.
+// painting it: the board paints before the caption changes, the counter is held back while
+// the press is handled and painted with the next frame, and then the screen shows it.
 TEST_F(Minenzaehler, ZaehlerMaltNachDemBrett) {
     const auto aufDemBildschirm = [this] { return AufDemBildschirm(Label1, Label1.rect()); };
     const QImage vorher = aufDemBildschirm();
     int zaehlerGemalt = 0;
     int brettGemalt = 0;
+    QStringList textBeimBrett;
     {
         EreignisZaehler zaehler(&Label1, QEvent::Paint);
         EreignisZaehler brett(&feld, QEvent::Paint);
+        TextBeimMalen beimBrett(feld, Label1);
         QTest::mousePress(&feld, Qt::RightButton, {}, ZellMitte(9, 5));
         zaehlerGemalt = zaehler.Anzahl();
         brettGemalt = brett.Anzahl();
+        textBeimBrett = beimBrett.Texte();
     }
+    EXPECT_FALSE(Label1.updatesEnabled()) << "der Zähler malt nicht erst mit dem nächsten Bild";
     QTest::mouseRelease(&feld, Qt::RightButton, {}, ZellMitte(9, 5));
     EXPECT_EQ(Label1.text(), QStringLiteral("Minen 39"));
     EXPECT_GE(brettGemalt, 1);
     EXPECT_EQ(zaehlerGemalt, 0);
+    EXPECT_EQ(textBeimBrett, QStringList(brettGemalt, QStringLiteral("Minen 40")));
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return aufDemBildschirm() != vorher; }, 1000))
         << "der Zähler zeigt noch den alten Text";

@@ -1,5 +1,4 @@
 #include <QIcon>
-#include <QLabel>
 #include <QPixmap>
 #include <QRgb>
 
@@ -10,7 +9,7 @@ namespace {
 using Bilder = FensterTest;
 
 // The five cell pictures come from the resources as 30x30 palette images; the grid copies
-// them pixel for pixel, so each label must hold exactly its own file, and each file must look
+// them pixel for pixel, so each look must paint exactly its own file, and each file must look
 // as the player knows it (a swapped file would pass every size check).
 TEST_F(Bilder, ZellbilderKommenAusDenRessourcen) {
     struct Probe {
@@ -19,7 +18,7 @@ TEST_F(Bilder, ZellbilderKommenAusDenRessourcen) {
     };
     struct Fall {
         const char* name;
-        const QLabel* label;
+        TZelle zelle;
         const char* pfad;
         std::vector<Probe> proben;
     };
@@ -27,27 +26,18 @@ TEST_F(Bilder, ZellbilderKommenAusDenRessourcen) {
     const QRgb schwarz = qRgb(0, 0, 0);
     const Fall faelle[] = {
         {"Leer",
-         &KomponenteVon<QLabel>(w, "Leer"),
+         {0, false, false},
          ":/bilder/leer.xpm",
          {{{0, 0}, qRgb(255, 255, 255)},
           {{15, 15}, qRgb(0xC1, 0xC1, 0xC1)},
           {{29, 29}, qRgb(0x80, 0x80, 0x80)}}},
-        {"Fahne",
-         &KomponenteVon<QLabel>(w, "Fahne"),
-         ":/bilder/fahne.xpm",
-         {{{10, 9}, rot}, {{16, 10}, schwarz}}},
+        {"Fahne", {2, false, true}, ":/bilder/fahne.xpm", {{{10, 9}, rot}, {{16, 10}, schwarz}}},
         {"Mine",
-         &KomponenteVon<QLabel>(w, "Mine"),
+         {9, true, false},
          ":/bilder/mine.xpm",
          {{{3, 3}, qRgb(192, 192, 192)}, {{15, 15}, schwarz}}},
-        {"Bumms",
-         &KomponenteVon<QLabel>(w, "Bumms"),
-         ":/bilder/bumms.xpm",
-         {{{3, 3}, rot}, {{15, 15}, schwarz}}},
-        {"Irrtum",
-         &KomponenteVon<QLabel>(w, "Irrtum"),
-         ":/bilder/irrtum.xpm",
-         {{{3, 3}, rot}, {{7, 7}, rot}}},
+        {"Bumms", {11, true, false}, ":/bilder/bumms.xpm", {{{3, 3}, rot}, {{15, 15}, schwarz}}},
+        {"Irrtum", {12, true, false}, ":/bilder/irrtum.xpm", {{{3, 3}, rot}, {{7, 7}, rot}}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -56,10 +46,9 @@ TEST_F(Bilder, ZellbilderKommenAusDenRessourcen) {
         EXPECT_EQ(datei.format(), QImage::Format_Indexed8);
         EXPECT_LE(datei.colorCount(), 256);
 
-        const QPixmap bild = f.label->pixmap();
-        ASSERT_FALSE(bild.isNull());
-        EXPECT_EQ(bild.size(), QSize(30, 30));
-        const QImage gezeigt = bild.toImage().convertToFormat(QImage::Format_RGB32);
+        w.SpielAendern([&](TSpiel& spiel) { spiel.Zelle(5, 7) = f.zelle; });
+        const QRect zelle = feld.cellRect(5, 7);
+        const QImage gezeigt = Gemalt().copy(zelle).convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(gezeigt, BildAusRessource(QString::fromUtf8(f.pfad)));
         for (const Probe& p : f.proben) {
             EXPECT_EQ(gezeigt.pixel(p.punkt), p.farbe)

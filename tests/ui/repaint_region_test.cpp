@@ -19,12 +19,12 @@ protected:
     }
 };
 
-using Bereich = FensterTest;
+using Zugbereich = FensterTest;
 
 // A move that changes one cell paints that cell and nothing else of the board, neither at
 // the press nor with what the press queued: a whole repaint would cost every move all the
 // board's pixels on their way to the screen.
-TEST_F(Bereich, EinZugMaltNurDieZelleDieSichAendert) {
+TEST_F(Zugbereich, EinZugMaltNurDieZelleDieSichAendert) {
     BrettSetzen(kSpielbrett);
     EreignisseAbarbeiten();
     struct Fall {
