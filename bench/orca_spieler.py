@@ -114,26 +114,28 @@ def zeitstempel(m, bezug):
     return t.timestamp()
 
 
+# The kinds of spoken line in the order they are told apart: the first pattern that fits names
+# the kind ("rand" must match at the start, or every neighbours line with an edge would fit).
+ARTEN_DER_REDE = [
+    ("nachbarn", "Nachbarn"),
+    ("kein_rand", "w ohne Ziel"),
+    ("rand", "Rand"),
+    ("hilfe", "Hilfe"),
+    ("nicht_gefunden", "Orca: kein Ort"),
+    ("gewonnen", "Spielende"),
+    ("verloren", "Spielende"),
+    ("aufgedeckt", "aufgedeckt"),
+    ("beginnt", "Spielbeginn"),
+    ("zelle", "Zelle"),
+]
+
+
 def art_der_rede(text):
     """The kind of a spoken line, for the examples in the report."""
-    if MUSTER["nachbarn"].search(text):
-        return "Nachbarn"
-    if MUSTER["kein_rand"].search(text):
-        return "w ohne Ziel"
-    if MUSTER["rand"].match(text):
-        return "Rand"
-    if MUSTER["hilfe"].search(text):
-        return "Hilfe"
-    if MUSTER["nicht_gefunden"].search(text):
-        return "Orca: kein Ort"
-    if MUSTER["gewonnen"].search(text) or MUSTER["verloren"].search(text):
-        return "Spielende"
-    if MUSTER["aufgedeckt"].search(text):
-        return "aufgedeckt"
-    if MUSTER["beginnt"].search(text):
-        return "Spielbeginn"
-    if MUSTER["zelle"].search(text):
-        return "Zelle"
+    for muster, art in ARTEN_DER_REDE:
+        treffer = MUSTER[muster].match if muster == "rand" else MUSTER[muster].search
+        if treffer(text):
+            return art
     return "sonst"
 
 
