@@ -4,7 +4,6 @@
 #include <QResizeEvent>
 #include <chrono>
 
-#include "bilder.h"
 #include "captionsizer.h"
 #include "errorguard.h"
 #include "fensterlage.h"
@@ -78,9 +77,7 @@ void TGrundwart::KomponentenErgaenzen() {
     zeitText_ = std::make_unique<CaptionSizer>(*ui_->Label2);
     startText_ = ui_->LabelInfo->text();
     hilfe_ = ui_->MFeld->accessibleDescription();
-    bilder_ = {BildLaden(":/bilder/leer.xpm"), BildLaden(":/bilder/fahne.xpm"),
-               BildLaden(":/bilder/mine.xpm"), BildLaden(":/bilder/bumms.xpm"),
-               BildLaden(":/bilder/irrtum.xpm")};
+    bilder_ = TZellBilder::AusDenRessourcen();
 }
 
 void TGrundwart::FormCreate() {
@@ -134,6 +131,13 @@ void TGrundwart::StartClick() {
     });
 }
 
+void TGrundwart::UhrTimer() {
+    guarded([this] {
+        Spiel.SekundeZaehlen();
+        ZeitTextSchreiben();
+    });
+}
+
 void TGrundwart::MinenTextSchreiben() {
     minenText_->setText(QStringLiteral("Minen ") + QString::number(Spiel.MinenRest));
 }
@@ -141,30 +145,6 @@ void TGrundwart::MinenTextSchreiben() {
 void TGrundwart::ZeitTextSchreiben() {
     zeitText_->setText(QStringLiteral("Zeit ") + QString::number(Spiel.Sekunden) +
                        QStringLiteral(" s"));
-}
-
-int TGrundwart::BrettZeigen() {
-    const TDrawGrid& feld = *ui_->MFeld;
-    const auto zellen = static_cast<std::size_t>((Spiel.MaxSpalte + 1) * (Spiel.MaxZeile + 1));
-    const bool alle = gezeigt_.size() != zellen;
-    gezeigt_.resize(zellen);
-    QList<QPoint> geaendert;
-    for (int zeile = 0; zeile <= Spiel.MaxZeile; ++zeile) {
-        for (int spalte = 0; spalte <= Spiel.MaxSpalte; ++spalte) {
-            const TAnsicht ansicht = ZellAnsicht(Spiel.Zelle(spalte, zeile));
-            TAnsicht& vorher = gezeigt_[static_cast<std::size_t>(feld.cellIndex(spalte, zeile))];
-            if (alle || ansicht != vorher) {
-                vorher = ansicht;
-                geaendert.append({spalte, zeile});
-            }
-        }
-    }
-    ui_->MFeld->cellsChanged(geaendert);
-    return static_cast<int>(geaendert.size());
-}
-
-void TGrundwart::AuswahlLoeschen() {
-    ui_->MFeld->setSelection(GridRect{});
 }
 
 void TGrundwart::keyPressEvent(QKeyEvent* event) {

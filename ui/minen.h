@@ -7,6 +7,7 @@
 
 #include "tspiel.h"
 #include "zellansicht.h"
+#include "zellbild.h"
 
 class Canvas;
 class CaptionSizer;
@@ -18,10 +19,11 @@ class Grundwart;
 // The game's window. It owns the game state for its whole life and turns presses, ticks
 // and the menu command into moves of the rules, then shows their outcome. Start-up runs
 // FormCreate -> WahlPopupClick -> StartClick; after that every handler runs on an event:
-// MFeldDrawCell for each cell the grid paints (for each look once, where the grid copies
-// cells), MFeldMouseDown for a press on the board, UhrTimer once a second while the clock
-// runs, StartClick for "Neues Spiel". Its components carry the names of the window
-// definition, so they can be found by name.
+// MFeldMouseDown for a press on the board, MFeldDrawCell when the grid needs a look's picture,
+// UhrTimer once a second while the clock runs, StartClick for "Neues Spiel". Its components
+// carry the names of the window definition, so they can be found by name.
+// minen.cpp holds the window itself, minen_zug.cpp how a move is shown; what a cell looks like
+// and is called needs no window (zellansicht, zellbild, vorlesen).
 class TGrundwart : public QMainWindow {
     Q_OBJECT
 
@@ -66,9 +68,6 @@ private:
     void KomponentenErgaenzen();
     void FormCreate();
     void WahlPopupClick();
-    void ZifferZeichnen(Canvas& canvas, const QRect& Rect, int Wert);
-    // The picture a look shows, nullptr for a look that is filled or written.
-    const QPixmap* BildFuer(TAnsicht ansicht) const;
     void SiegAnzeigen();
     void VerlustAnzeigen();
     void MinenTextSchreiben();
@@ -78,15 +77,10 @@ private:
     void BrettBeenden(const QString& ende);
     void NaechsteRandzelleZeigen(bool rueckwaerts);
 
-    // The five cell pictures from the resources, read once: the grid makes each look's
-    // picture from them whenever its style changes.
-    struct TBilder {
-        QPixmap Leer, Fahne, Mine, Bumms, Irrtum;
-    };
-
     std::unique_ptr<Ui::Grundwart> ui_;
     std::unique_ptr<RandomSource> zufall_;
-    TBilder bilder_;
+    // The grid makes each look's picture from them whenever its style changes.
+    TZellBilder bilder_;
     // What each cell showed when the board was last shown, in reading order; empty for a new
     // game, which has shown nothing yet.
     std::vector<TAnsicht> gezeigt_;

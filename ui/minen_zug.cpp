@@ -61,9 +61,43 @@ void TGrundwart::BrettBeenden(const QString& ende) {
     ui_->MFeld->setCellNews(ende);
 }
 
-void TGrundwart::UhrTimer() {
-    errorguard::guarded([this] {
-        Spiel.SekundeZaehlen();
-        ZeitTextSchreiben();
+int TGrundwart::BrettZeigen() {
+    const TDrawGrid& feld = *ui_->MFeld;
+    const auto zellen = static_cast<std::size_t>((Spiel.MaxSpalte + 1) * (Spiel.MaxZeile + 1));
+    const bool alle = gezeigt_.size() != zellen;
+    gezeigt_.resize(zellen);
+    QList<QPoint> geaendert;
+    for (int zeile = 0; zeile <= Spiel.MaxZeile; ++zeile) {
+        for (int spalte = 0; spalte <= Spiel.MaxSpalte; ++spalte) {
+            const TAnsicht ansicht = ZellAnsicht(Spiel.Zelle(spalte, zeile));
+            TAnsicht& vorher = gezeigt_[static_cast<std::size_t>(feld.cellIndex(spalte, zeile))];
+            if (alle || ansicht != vorher) {
+                vorher = ansicht;
+                geaendert.append({spalte, zeile});
+            }
+        }
+    }
+    ui_->MFeld->cellsChanged(geaendert);
+    return static_cast<int>(geaendert.size());
+}
+
+void TGrundwart::AuswahlLoeschen() {
+    ui_->MFeld->setSelection(GridRect{});
+}
+
+void TGrundwart::MFeldDrawCell(int ACol, int ARow, const QRect& Rect, Canvas& canvas) {
+    errorguard::guarded([&] {
+        AuswahlLoeschen();
+        ZelleZeichnen(canvas, Rect, ZellAnsicht(Spiel.Zelle(ACol, ARow)), bilder_);
     });
+}
+
+// A cell that cannot be read has no look: the grid leaves it to the draw-cell handler, which
+// reports why.
+int TGrundwart::MFeldAnsicht(int ACol, int ARow) const {
+    try {
+        return static_cast<int>(ZellAnsicht(Spiel.Zelle(ACol, ARow)));
+    } catch (...) {
+        return -1;
+    }
 }
