@@ -4,7 +4,7 @@
 
 #include "anwendung.h"
 #include "errorguard.h"
-#include "fenster_test.h"
+#include "window_fixture.h"
 
 // The window as a screen reader meets it: on a real X server, with the accessibility bus of a
 // D-Bus session, as Orca uses them.

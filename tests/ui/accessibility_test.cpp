@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "fenster_test.h"
+#include "window_fixture.h"
 #include "statusleiste.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <QProperty>
 
-#include "fenster_test.h"
+#include "window_fixture.h"
 
 namespace {
 

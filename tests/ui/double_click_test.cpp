@@ -2,7 +2,7 @@
 #include <QWindow>
 #include <string>
 
-#include "fenster_test.h"
+#include "window_fixture.h"
 
 namespace {
 

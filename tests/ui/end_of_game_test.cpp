@@ -1,7 +1,7 @@
 #include <QPoint>
 #include <vector>
 
-#include "fenster_test.h"
+#include "window_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "errorguard.h"
-#include "fenster_test.h"
+#include "window_fixture.h"
 
 namespace {
 

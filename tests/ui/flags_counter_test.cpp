@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "fenster_test.h"
+#include "window_fixture.h"
 
 namespace {
 

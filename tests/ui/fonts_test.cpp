@@ -3,7 +3,7 @@
 #include <QProcess>
 #include <QToolButton>
 
-#include "fenster_test.h"
+#include "window_fixture.h"
 #include "schriften.h"
 
 namespace {

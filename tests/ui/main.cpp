@@ -4,7 +4,7 @@
 
 #include "anwendung.h"
 #include "errorguard.h"
-#include "fenster_test.h"
+#include "window_fixture.h"
 
 int main(int argc, char** argv) {
     // Test discovery runs this binary without CTest's environment, and there is no display.

@@ -3,7 +3,7 @@
 #include <QWheelEvent>
 #include <functional>
 
-#include "fenster_test.h"
+#include "window_fixture.h"
 
 namespace {
 

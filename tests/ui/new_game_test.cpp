@@ -2,7 +2,7 @@
 #include <set>
 #include <utility>
 
-#include "fenster_test.h"
+#include "window_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "fenster_test.h"
+#include "window_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <QPixmap>
 #include <QRgb>
 
-#include "fenster_test.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ using Bilder = FensterTest;
 // them pixel for pixel, so each look must paint exactly its own file, and each file must look
 // as the player knows it (a swapped file would pass every size check).
 TEST_F(Bilder, ZellbilderKommenAusDenRessourcen) {
-    struct Probe {
+    struct Farbprobe {
         QPoint punkt;
         QRgb farbe;
     };
@@ -20,7 +20,7 @@ TEST_F(Bilder, ZellbilderKommenAusDenRessourcen) {
         const char* name;
         TZelle zelle;
         const char* pfad;
-        std::vector<Probe> proben;
+        std::vector<Farbprobe> proben;
     };
     const QRgb rot = qRgb(255, 0, 0);
     const QRgb schwarz = qRgb(0, 0, 0);
@@ -50,7 +50,7 @@ TEST_F(Bilder, ZellbilderKommenAusDenRessourcen) {
         const QRect zelle = feld.cellRect(5, 7);
         const QImage gezeigt = Gemalt().copy(zelle).convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(gezeigt, BildAusRessource(QString::fromUtf8(f.pfad)));
-        for (const Probe& p : f.proben) {
+        for (const Farbprobe& p : f.proben) {
             EXPECT_EQ(gezeigt.pixel(p.punkt), p.farbe)
                 << "bei (" << p.punkt.x() << ", " << p.punkt.y() << ")";
         }

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <set>
 
-#include "fenster_test.h"
+#include "window_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <QPaintEvent>
 
-#include "fenster_test.h"
+#include "window_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QRect>
 #include <QWidget>
 
-#include "fenster_test.h"
+#include "window_fixture.h"
 
 namespace {
 

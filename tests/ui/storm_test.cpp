@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "fenster_test.h"
+#include "window_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "anwendung.h"
 #include "errorguard.h"
-#include "fenster_test.h"
+#include "window_fixture.h"
 
 // The window tests that need a real X server between the player and the game: key and mouse
 // events that travel through it, and a window manager that gives the window the focus.

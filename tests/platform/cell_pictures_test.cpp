@@ -1,7 +1,7 @@
 #include <QPainter>
 #include <QtTest/QTest>
 
-#include "gitter_test.h"
+#include "grid_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <QProcess>
 #include <QStringList>
 
-#include "fenster_test.h"
+#include "window_fixture.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 """What a screen reader finds in the game's window, through the AT-SPI bus as Orca uses it.
 
-Run by bildschirmleser_test against a shown window on a known board (a wall of mines down
+Run by screen_reader_test against a shown window on a known board (a wall of mines down
 column 8, counted from 1), which the test deals again at each new game. Clicks go where a screen reader sends them: to the centre of a
 cell's accessible extents, through the registry's mouse events.
-    bildschirmleser.py PID
+    screen_reader.py PID
 """
 import sys
 import time
@@ -308,5 +308,5 @@ if __name__ == "__main__":
     try:
         main()
     except Fehler as fehler:
-        print(f"bildschirmleser: {fehler}", file=sys.stderr)
+        print(f"screen_reader: {fehler}", file=sys.stderr)
         sys.exit(1)

@@ -2,7 +2,7 @@
 #include <QtTest/QTest>
 #include <functional>
 
-#include "gitter_test.h"
+#include "grid_fixture.h"
 
 namespace {
 

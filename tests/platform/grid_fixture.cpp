@@ -1,4 +1,4 @@
-#include "gitter_test.h"
+#include "grid_fixture.h"
 
 #include <QApplication>
 #include <QBackingStore>

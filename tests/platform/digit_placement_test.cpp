@@ -2,7 +2,7 @@
 #include <set>
 #include <utility>
 
-#include "gitter_test.h"
+#include "grid_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 
-#include "fenster_test.h"
+#include "window_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "gitter_test.h"
+#include "grid_fixture.h"
 #include "screenextents.h"
 #include "tdrawgridaccessible.h"
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QtTest/QTest>
+#include <cmath>
 #include <functional>
 
-#include "fenster_test.h"
+#include "grid_fixture.h"
 #include "tdrawgrid.h"
 
 namespace {
@@ -33,6 +35,7 @@ TEST(Leinwand, AusgelasseneOderVereinteHintergrundfuellungAendertKeinPixel) {
         const char* name;
         std::function<void(Canvas&, const QRect&)> leinwand;
         std::function<void(QPainter&, const QRect&)> schritte;
+        bool text = false;
     };
     const auto text = [&](QPainter& p, QPoint at, QColor hinten, const QString& t) {
         const QFontMetrics m(schrift);
@@ -69,7 +72,8 @@ TEST(Leinwand, AusgelasseneOderVereinteHintergrundfuellungAendertKeinPixel) {
          },
          [&](QPainter& p, const QRect& r) {
              text(p, r.topLeft() + QPoint(8, 6), grund, QStringLiteral("7"));
-         }},
+         },
+         true},
         {"Text auf anderem Pinsel",
          [&](Canvas& c, const QRect& r) {
              c.setFontColor(Qt::blue);
@@ -78,7 +82,8 @@ TEST(Leinwand, AusgelasseneOderVereinteHintergrundfuellungAendertKeinPixel) {
          },
          [&](QPainter& p, const QRect& r) {
              text(p, r.topLeft() + QPoint(8, 6), silber, QStringLiteral("7"));
-         }},
+         },
+         true},
         {"Text über den Rand",
          [&](Canvas& c, const QRect& r) {
              c.setFontColor(Qt::blue);
@@ -86,10 +91,18 @@ TEST(Leinwand, AusgelasseneOderVereinteHintergrundfuellungAendertKeinPixel) {
          },
          [&](QPainter& p, const QRect& r) {
              text(p, r.topLeft() + QPoint(20, 6), grund, QStringLiteral("777"));
-         }},
+         },
+         true},
     };
+    // At a fractional scale the canvas puts a text on whole device pixels, where a plain painter
+    // does not: there the digits' placement tests speak for texts.
+    const qreal ratio = qApp->devicePixelRatio();
+    const bool ganzeSkala = ratio == std::floor(ratio);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
+        if (f.text && !ganzeSkala) {
+            continue;
+        }
         TDrawGrid gitter;
         gitter.setColCount(3);
         gitter.setRowCount(1);
@@ -156,7 +169,8 @@ TEST(Gitter, WasUeberDieZelleReichtWirdAbgeschnitten) {
         links = f.links;
         gitter.repaintCells({QPoint(1, 0)});
         QCoreApplication::processEvents();
-        EXPECT_EQ(AufDemBildschirm(gitter, gitter.contentsRect()), gitter.paintToImage());
+        const QImage gezeigt = Bildschirm(gitter);
+        EXPECT_EQ(gezeigt, GanzNeuGemalt(gitter));
     }
 }
 

@@ -14,12 +14,12 @@ int main(int argc, char** argv) {
     TDrawGridAccessible::install();
     ::testing::InitGoogleTest(&argc, argv);
     if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
-        std::fprintf(stderr, "zugang_tests: läuft auf %s statt auf X11\n",
+        std::fprintf(stderr, "grid_accessible_tests: läuft auf %s statt auf X11\n",
                      qPrintable(QGuiApplication::platformName()));
         return 2;
     }
     if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 10'000)) {
-        std::fprintf(stderr, "zugang_tests: keine Verbindung zum Bus der Zugänglichkeit\n");
+        std::fprintf(stderr, "grid_accessible_tests: keine Verbindung zum Bus der Zugänglichkeit\n");
         return 2;
     }
     return RUN_ALL_TESTS();

@@ -1,4 +1,4 @@
-#include "fenster_test.h"
+#include "window_fixture.h"
 
 #include <QCoreApplication>
 #include <QFont>
