@@ -1,12 +1,16 @@
 #include "minen.h"
 
+#include <QBackingStore>
+
 #include <QKeyEvent>
 #include <QResizeEvent>
+#include <QWindow>
 #include <chrono>
 
 #include "captionsizer.h"
 #include "errorguard.h"
 #include "fensterlage.h"
+#include "scalechange.h"
 #include "statusleiste.h"
 #include "ui_minen.h"
 #include "vorlesen.h"
@@ -56,6 +60,7 @@ TGrundwart::TGrundwart(std::unique_ptr<RandomSource> zufall, QWidget* parent)
     ui_->MFeld->setOnCellLook([this](int col, int row) { return MFeldAnsicht(col, row); });
     ui_->MFeld->setOnCellName([this](int col, int row) { return MFeldZellName(col, row); });
     guarded([this] { FormCreate(); });
+    onScaleChange(*this, [this] { MasstabGewechselt(); });
     // The frame is unknown until the window is shown: the classic one stands in for it.
     const QSize rahmen = size() + QSize(2 * RahmenBreite, 2 * RahmenBreite + TitelHoehe);
     move(FensterLageAmBildschirm(rahmen, FensterPosition));
@@ -136,6 +141,23 @@ void TGrundwart::UhrTimer() {
         Spiel.SekundeZaehlen();
         ZeitTextSchreiben();
     });
+}
+
+// A new scale of the screen: the window is to show as it would had it started at that scale.
+// Qt keeps the native window's size in device pixels, and the window manager holds it to the
+// old size hints; a new native geometry sends both at the new ratio. The corner stays where
+// it is on the screen, moved only as far as the larger window needs to fit there.
+void TGrundwart::MasstabGewechselt() {
+    QWindow* fenster = windowHandle();
+    if (fenster == nullptr) {
+        return;
+    }
+    const QMargins rand = fenster->frameMargins();
+    const QPoint ecke = FensterLageAmBildschirm(size().grownBy(rand), fenster->framePosition());
+    fenster->setGeometry(QRect(ecke + QPoint(rand.left(), rand.top()), size()));
+    // Qt resizes the backing store only for a new logical size, and asks for no paint either.
+    backingStore()->resize(size());
+    update();
 }
 
 void TGrundwart::MinenTextSchreiben() {

@@ -75,6 +75,7 @@ private:
     // The finished board stays on view, and a reader can walk it, but it takes no presses
     // until a new game; the reader hears the end with the pressed cell.
     void BrettBeenden(const QString& ende);
+    void MasstabGewechselt();
     void NaechsteRandzelleZeigen(bool rueckwaerts);
 
     std::unique_ptr<Ui::Grundwart> ui_;
