@@ -60,7 +60,7 @@ TGrundwart::TGrundwart(std::unique_ptr<RandomSource> zufall, QWidget* parent)
     ui_->MFeld->setOnCellLook([this](int col, int row) { return MFeldAnsicht(col, row); });
     ui_->MFeld->setOnCellName([this](int col, int row) { return MFeldZellName(col, row); });
     guarded([this] { FormCreate(); });
-    onScaleChange(*this, [this] { MasstabGewechselt(); });
+    onScaleChange(*this, [this] { guarded([this] { MasstabGewechselt(); }); });
     // The frame is unknown until the window is shown: the classic one stands in for it.
     const QSize rahmen = size() + QSize(2 * RahmenBreite, 2 * RahmenBreite + TitelHoehe);
     move(FensterLageAmBildschirm(rahmen, FensterPosition));
@@ -155,8 +155,12 @@ void TGrundwart::MasstabGewechselt() {
     const QMargins rand = fenster->frameMargins();
     const QPoint ecke = FensterLageAmBildschirm(size().grownBy(rand), fenster->framePosition());
     fenster->setGeometry(QRect(ecke + QPoint(rand.left(), rand.top()), size()));
-    // Qt resizes the backing store only for a new logical size, and asks for no paint either.
+    // Qt resizes the backing store only for a new logical size, and takes the pixels of every
+    // opaque widget for still valid: each is to paint anew.
     backingStore()->resize(size());
+    for (QWidget* teil : findChildren<QWidget*>()) {
+        teil->update();
+    }
     update();
 }
 

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "paintwithnextframe.h"
 #include "window_fixture.h"
 
 namespace {
@@ -96,6 +97,8 @@ protected:
         auto& feld = KomponenteVon<TDrawGrid>(fenster, "MFeld");
         const QPoint mitte = feld.cellRect(spalte, zeile).center() + feld.contentsRect().topLeft();
         QTest::mouseClick(&feld, taste, {}, mitte);
+        // The counter paints with the frame after the board's.
+        QTest::qWait(4 * PaintWithNextFrame::NextFrame);
         EreignisseAbarbeiten();
     }
 };
@@ -105,9 +108,7 @@ class Masstabwechsel : public MasstabTest, public ::testing::WithParamInterface<
 // The window after the change shows, pixel for pixel and at the same size in device pixels,
 // what one started at the new scale shows after the same presses; the press after the change
 // paints into a window at the new scale, not over the old pixels.
-// Not yet run: the native size and the backing store follow, but the window's update() after
-// the change paints none of the grid, so the old pixels stay.
-TEST_P(Masstabwechsel, DISABLED_FensterWieFrischGestartet) {
+TEST_P(Masstabwechsel, FensterWieFrischGestartet) {
     const Wechsel wechsel = GetParam();
     LogischeDpiSetzen(wechsel.vorher);
     const auto alt = Fenster();
