@@ -161,9 +161,18 @@ void TDrawGrid::repaintCells(const QList<QPoint>& cells) {
 // a region of many rectangles takes every fill the slow way: BM_AllesAnders with one rectangle
 // per cell takes some 410 instead of 85 us.
 QRegion TDrawGrid::regionOfCells(const QList<QPoint>& cells) const {
+    const auto onGrid = [this](QPoint cell) {
+        return cell.x() >= 0 && cell.y() >= 0 && cell.x() < colCount_ && cell.y() < rowCount_;
+    };
+    // A flag is one cell: no blocks to look for. bench_neuzeichnen BM_Zug at 100 %: 1.09 instead
+    // of 1.22 × the floor's one cell.
+    if (cells.size() == 1) {
+        return onGrid(cells.front()) ? QRegion(cellRect(cells.front().x(), cells.front().y()))
+                                     : QRegion();
+    }
     std::vector<bool> changed(static_cast<std::size_t>(colCount_ * rowCount_), false);
     for (const QPoint& cell : cells) {
-        if (cell.x() >= 0 && cell.y() >= 0 && cell.x() < colCount_ && cell.y() < rowCount_) {
+        if (onGrid(cell)) {
             changed[static_cast<std::size_t>(cellIndex(cell.x(), cell.y()))] = true;
         }
     }

@@ -26,8 +26,29 @@ enum class TAnsicht : std::uint8_t {
 };
 
 // The open state wins over the flag. A value with no look of its own shows as an empty cell
-// opened in play.
-TAnsicht ZellAnsicht(const TZelle& zelle);
+// opened in play. Inline: the window asks it of every cell after every move (bench_neuzeichnen
+// BM_Zug at 100 %: 1.22 instead of 1.31 × the floor's one cell).
+inline TAnsicht ZellAnsicht(const TZelle& zelle) {
+    if (!zelle.Offen) {
+        return zelle.Markiert ? TAnsicht::Fahne : TAnsicht::Verdeckt;
+    }
+    switch (zelle.Wert) {
+        case WertCode::Leer:
+            return TAnsicht::Leer;
+        case WertCode::Mine:
+            return TAnsicht::Mine;
+        case WertCode::Bumms:
+            return TAnsicht::Bumms;
+        case WertCode::Irrtum:
+            return TAnsicht::Irrtum;
+        default:
+            if (zelle.Wert >= 1 && zelle.Wert <= WertCode::MaxNachbarn) {
+                return static_cast<TAnsicht>(static_cast<int>(TAnsicht::Ziffer1) + zelle.Wert - 1);
+            }
+            return TAnsicht::Kaskade;
+    }
+}
+
 
 // The neighbour count a digit shows, 0 for any other look.
 constexpr int Ziffer(TAnsicht ansicht) {
