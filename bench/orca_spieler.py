@@ -729,6 +729,8 @@ class Nachbild:
                     "eine Zelle, W die nächste verdeckte am Rand, N nennt ihre Nachbarn."]
         if taste == "n":
             return [self.nachbarn_zeile(self.pos)]
+        if taste == "Tab":
+            return [self.name(self.pos)]
         if taste in ("w", "shift+w"):
             schritt_ = -1 if taste == "shift+w" else 1
             for k in range(1, SEITE * SEITE):
@@ -983,11 +985,16 @@ class Spieler:
                     erwartet = self.modell.w_ziel(self.modell.pos, t == "shift+w")
                     self.w_druecken(t)
                 else:
-                    erwartet = schritt(t, self.modell.pos)
+                    von, erwartet = self.modell.pos, schritt(t, self.modell.pos)
                     i, _, _ = self.taste(t, "gehen", erwartet)
                     self.auswerten(self.hoeren())
                     if i is None:
                         self.nachholen()
+                    if self.modell.pos == von:
+                        # Silence where a step was due: the keyboard is off the board (now and
+                        # then in the menu bar after Alt+N); Tab brings it back to the cell.
+                        self.taste("Tab", "gehen")
+                        self.auswerten(self.hoeren())
                 if self.modell.pos != erwartet:
                     self.log(f"  Weg gestört: erwartet {erwartet}, bei {self.modell.pos}")
                     break
@@ -1064,7 +1071,10 @@ class Spieler:
 
     def klicken(self, p, taste):
         if not self.gehen(p):
+            # A cell the reader cannot reach, time after time, ends the game as one given up.
+            self.ratlos += 1
             return False
+        self.ratlos = 0
         vorher = self.modell.zelle[p]
         i, ab, gesendet = self.taste(taste, "klick")
         texte = self.hoeren()
