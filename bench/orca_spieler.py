@@ -7,14 +7,17 @@ Started by orca_play.sh inside a D-Bus session of its own with DISPLAY set; star
 the game itself and ends both.
     orca_spieler.py --spiel GAME --arbeit DIR [--spiele N] [--minuten M] [--siege W] ...
     orca_spieler.py --selbsttest        checks the parsers on sample lines, needs no display
+    orca_spieler.py --nachbild SAAT     plays against the game's words imitated here, in seconds
 """
 import argparse
+import bisect
 import collections
 import datetime
 import gzip
 import json
 import os
 import pty
+import random
 import re
 import signal
 import statistics
@@ -32,7 +35,8 @@ ZUSTAND = r"(explodierte Mine|falsche Fahne|verdeckt|Fahne|leer|Mine|[1-8])"
 MUSTER = {
     "zelle": re.compile(r"Zeile (\d+),? Spalte (\d+):? " + ZUSTAND),
     "aufgedeckt": re.compile(r"(\d+) Zellen? aufgedeckt"),
-    "nachbarn": re.compile(r"^\W*Nachbarn:\s*(.*)"),
+    # Alone after N, or as the news of the cell W reached, after its name.
+    "nachbarn": re.compile(r"(?:^|\.\s+)\W*Nachbarn:\s*(.*)"),
     "hilfe": re.compile(r"Pfeiltasten|Ziffernblock"),
     "rand": re.compile(r"^\W*Rand\W*$"),
     "kein_rand": re.compile(r"Keine (?:andere )?verdeckte Zelle", re.I),
@@ -174,7 +178,40 @@ def selbsttest():
     assert all(abs(v - 1 / 3) < 1e-9 for v in anteile.values()), anteile
     m = MUSTER["ort"].search("07:09:33.8 - LOCATION: [table cell | Zeile 14, Spalte 4: verdeckt]")
     assert m and m.group(1, 2) == ("14", "4")
-    print("Selbsttest: die Muster lesen die Beispielzeilen")
+
+    # W's answer as Orca logs it, the name and then the news: the neighbours are the reached
+    # cell's, wherever the reader was.
+    modell = Modell()
+    modell.pos = 0
+    modell.auswerten(["Zeile 2, Spalte 16: verdeckt.",
+                      "Nachbarn: oben 1, 2, Rand; links Fahne; rechts Rand; unten leer, 3, Rand."])
+    assert modell.pos == SEITE + 15, modell.pos
+    erwartet = {14: 1, 15: 2, 2 * SEITE - 2: FAHNE, 3 * SEITE - 2: 0, 3 * SEITE - 1: 3}
+    assert all(modell.zelle[p] == w for p, w in erwartet.items()), modell.zelle[:3 * SEITE]
+    assert nachbarn_lesen("Zeile 1, Spalte 8: verdeckt. Nachbarn: oben Rand, Rand, Rand; "
+                          "links 2; rechts 2; unten 3, verdeckt, verdeckt")[(0, -1)] == 2
+
+    # After a cascade, one round of W tells the model every number on the edge and which cells
+    # the cascade opened, though it never hears those amid open ones; nothing it knows is false.
+    spiel = next(s for s in map(Nachbild, range(100)) if s.wort(0) == "verdeckt"
+                 and not any(q in s.minen for q in [0] + nachbarn(0)))
+    modell = Modell()
+    modell.pos = 0
+    modell.auswerten(spiel.taste("KP_Divide"), klick=0)
+    erste = None
+    for _ in range(SEITE * SEITE):
+        von = modell.pos
+        modell.auswerten(spiel.taste("w"))
+        assert spiel.widerspruch(modell) is None, spiel.widerspruch(modell)
+        if modell.pos == erste:
+            break
+        erste = erste if erste is not None else modell.pos
+        modell.w_gehoert(von, modell.pos, False)
+        assert spiel.widerspruch(modell) is None, spiel.widerspruch(modell)
+    assert modell.exakt() and not modell.unklar(), sorted(modell.unklar())
+    assert all(modell.zelle[p] in (VERDECKT, UNBEKANNT) for p in range(SEITE * SEITE)
+               if p not in spiel.offen)
+    print("Selbsttest: die Muster lesen die Beispielzeilen, W umrundet den Rand")
 
 
 class Orca:
@@ -330,6 +367,9 @@ class Modell:
         self.offen_erwartet = 0  # cells opened so far by the game's own count, when known
         self.zaehlung_sicher = True
         self.zuege = 0
+        # Cells W passed over since the board last changed near them: none is a covered cell
+        # on the edge.
+        self.abseits = set()
 
     def offen(self, p):
         return isinstance(self.zelle[p], int) or self.zelle[p] == OFFEN
@@ -341,6 +381,10 @@ class Modell:
         """A click opened p: cells it may have opened with it are no longer known."""
         war = self.zelle[p]
         self.zelle[p] = zustand
+        if zustand == 0:
+            self.abseits.clear()
+        else:
+            self.abseits -= set(nachbarn(p))
         if zustand == 0:
             # Opening spreads through covered cells; flags and open cells stop it.
             gesehen, stapel = {p}, [p]
@@ -361,9 +405,11 @@ class Modell:
         self.schliessen()
 
     def schliessen(self):
-        """What follows from the zeros heard: their neighbours are open; once no zero has
-        an unknown neighbour and no open cell waits to be heard, the unknown cells are
-        covered. The game's count of opened cells says the same sooner."""
+        """What follows from the zeros heard: their neighbours are open. What follows from W:
+        an unknown cell it passed over beside an open one is open, or W would have stopped
+        there. What follows from the edge: what a cascade opened hangs together with the cell
+        clicked, so once no unknown cell borders an open one, the unknown cells are covered.
+        The game's count of opened cells says the same sooner."""
         geaendert = True
         while geaendert:
             geaendert = False
@@ -373,7 +419,15 @@ class Modell:
                         if self.zelle[q] == UNBEKANNT:
                             self.zelle[q] = OFFEN
                             geaendert = True
+                elif (w == UNBEKANNT and p in self.abseits
+                      and any(self.offen(q) for q in nachbarn(p))):
+                    self.zelle[p] = OFFEN
+                    geaendert = True
         if UNBEKANNT not in self.zelle:
+            return
+        if not any(self.zelle[p] == UNBEKANNT and any(self.offen(q) for q in nachbarn(p))
+                   for p in range(SEITE * SEITE)):
+            self.zelle = [VERDECKT if w == UNBEKANNT else w for w in self.zelle]
             return
         bekannt_offen = sum(1 for w in self.zelle if self.offen_wert(w))
         if OFFEN not in self.zelle or (self.zaehlung_sicher
@@ -387,32 +441,96 @@ class Modell:
         return isinstance(w, int) or w == OFFEN
 
     def exakt(self):
-        return UNBEKANNT not in self.zelle and OFFEN not in self.zelle
+        """Whether the model knows all that counts: every cell's state, and every number
+        beside a covered cell (an open cell amid open ones need not be heard)."""
+        return UNBEKANNT not in self.zelle and not any(
+            w == OFFEN and any(self.zelle[q] == VERDECKT for q in nachbarn(p))
+            for p, w in enumerate(self.zelle))
 
-    def w_ziel(self, pos, rueckwaerts=False):
+    def unklar(self):
+        """The cells worth hearing: an unknown one beside an open one, an open one whose
+        number is missing beside one that may be covered."""
+        return {p for p, w in enumerate(self.zelle)
+                if (w == UNBEKANNT and any(self.offen(q) for q in nachbarn(p)))
+                or (w == OFFEN and any(self.zelle[q] in (VERDECKT, UNBEKANNT)
+                                       for q in nachbarn(p)))}
+
+    def rand(self, zelle=None, vermutet=False):
+        """The cells W stops at, in reading order, by the model or the states given.
+        vermutet: an unknown cell beside an open one may be one."""
+        zelle = self.zelle if zelle is None else zelle
+        ziele = (VERDECKT, UNBEKANNT) if vermutet else (VERDECKT,)
+        return [q for q, w in enumerate(zelle)
+                if w in ziele and any(self.offen_wert(zelle[r]) for r in nachbarn(q))]
+
+    @staticmethod
+    def w_im_rand(rand, pos, rueckwaerts=False):
+        """Where W goes from pos, given the cells it stops at in reading order."""
+        if rueckwaerts:
+            i = bisect.bisect_left(rand, pos) - 1
+            q = rand[i] if rand else None
+        else:
+            i = bisect.bisect_right(rand, pos)
+            q = rand[i % len(rand)] if rand else None
+        return None if q == pos else q
+
+    def w_ziel(self, pos, rueckwaerts=False, vermutet=False):
         """Where the game's `w` goes from pos, by the model; None with no such cell."""
-        schritte = range(1, SEITE * SEITE + 1)
-        for k in schritte:
-            q = (pos - k if rueckwaerts else pos + k) % (SEITE * SEITE)
-            if self.zelle[q] == VERDECKT and any(self.offen(r) for r in nachbarn(q)):
-                return q if q != pos else None
-        return None
+        return self.w_im_rand(self.rand(vermutet=vermutet), pos, rueckwaerts)
 
-    def wege(self, start):
-        """Shortest key sequences from start to every cell: {cell: [keys]}."""
-        mit_w = self.exakt()
+    def w_gehoert(self, von, nach, rueckwaerts):
+        """W went from von to nach (None: to no cell): no cell it passed over is a covered
+        cell on the edge."""
+        schritt_ = -1 if rueckwaerts else 1
+        q = (von + schritt_) % (SEITE * SEITE)
+        while q not in (von, nach):
+            self.abseits.add(q)
+            q = (q + schritt_) % (SEITE * SEITE)
+        self.schliessen()
+
+    def wege(self, start, zelle=None):
+        """Shortest key sequences from start to every cell: {cell: [keys]}; by the states
+        given, for a board as a click would leave it."""
+        rand = self.rand(zelle)
         weg = {start: []}
         schlange = collections.deque([start])
         while schlange:
             p = schlange.popleft()
             kandidaten = [(t, schritt(t, p)) for t in GEHTASTEN]
-            if mit_w:
-                kandidaten += [("w", self.w_ziel(p)), ("shift+w", self.w_ziel(p, True))]
+            if rand:
+                kandidaten += [("w", self.w_im_rand(rand, p)),
+                               ("shift+w", self.w_im_rand(rand, p, True))]
             for taste, q in kandidaten:
                 if q is not None and q not in weg:
                     weg[q] = weg[p] + [taste]
                     schlange.append(q)
         return weg
+
+    def auswerten(self, texte, klick=None):
+        """Puts what was heard into the model. klick: the cell a click key was sent at."""
+        anzahl = None
+        for t in texte:
+            m = MUSTER["aufgedeckt"].search(t)
+            if m:
+                anzahl = int(m.group(1))
+        for t in texte:
+            for z, s, zustand in zellen_im_text(t):
+                p = z * SEITE + s
+                if klick is not None and p == klick and isinstance(zustand, int):
+                    if self.zelle[p] in (VERDECKT, UNBEKANNT):
+                        self.aufgedeckt(p, zustand, anzahl)
+                        self.pos = p
+                        continue
+                self.gehoert(z, s, zustand)
+                self.pos = p
+            n = nachbarn_lesen(t)
+            if n is not None and self.pos is not None:
+                z0, s0 = divmod(self.pos, SEITE)
+                for (dz, ds), zustand in n.items():
+                    z, s = z0 + dz, s0 + ds
+                    if zustand is not None and 0 <= z < SEITE and 0 <= s < SEITE:
+                        self.gehoert(z, s, zustand)
+        self.schliessen()
 
     # Deductions: each number says how many mines lie among its covered neighbours.
     def bedingungen(self):
@@ -563,6 +681,140 @@ def auszaehlen(gruppe, bedingungen, hoechstens=200000):
     return {p: treffer[i] / anzahl[0] for i, p in enumerate(gruppe)}
 
 
+class Nachbild:
+    """The game's reading aids as the player hears them, without Qt or Orca: a board of
+    seeded mines, the reader's cell and the keys the player sends, each answered with the
+    words the game has Orca speak. For checking the player's logic in seconds; the figures
+    that count come from the real game."""
+
+    def __init__(self, seed):
+        self.zufall = random.Random(seed)
+        self.neu()
+
+    def neu(self):
+        self.minen = set(self.zufall.sample(range(SEITE * SEITE), MINEN))
+        self.offen, self.fahnen = set(), set()
+        self.pos, self.ende = 0, None
+
+    def wort(self, p):
+        if p in self.fahnen:
+            return "Fahne"
+        if p not in self.offen:
+            return "verdeckt"
+        if p in self.minen:
+            return "explodierte Mine"
+        zahl = sum(1 for q in nachbarn(p) if q in self.minen)
+        return str(zahl) if zahl else "leer"
+
+    def name(self, p):
+        return f"Zeile {p // SEITE + 1}, Spalte {p % SEITE + 1}: {self.wort(p)}"
+
+    def nachbarn_zeile(self, p):
+        z, s = divmod(p, SEITE)
+        def w(dz, ds):
+            zz, ss = z + dz, s + ds
+            return self.wort(zz * SEITE + ss) if 0 <= zz < SEITE and 0 <= ss < SEITE else "Rand"
+        return (f"Nachbarn: oben {w(-1, -1)}, {w(-1, 0)}, {w(-1, 1)}; links {w(0, -1)}; "
+                f"rechts {w(0, 1)}; unten {w(1, -1)}, {w(1, 0)}, {w(1, 1)}")
+
+    def am_rand(self, p):
+        return (p not in self.offen and p not in self.fahnen
+                and any(q in self.offen for q in nachbarn(p)))
+
+    def taste(self, taste):
+        """The words spoken for a key, [] for none."""
+        if taste == "alt+n":
+            self.neu()
+            return [self.name(self.pos) + ".", "16 × 16 Zellen, 40 Minen. Pfeiltasten wählen "
+                    "eine Zelle, W die nächste verdeckte am Rand, N nennt ihre Nachbarn."]
+        if taste == "n":
+            return [self.nachbarn_zeile(self.pos)]
+        if taste == "Tab":
+            return [self.name(self.pos)]
+        if taste in ("w", "shift+w"):
+            schritt_ = -1 if taste == "shift+w" else 1
+            for k in range(1, SEITE * SEITE):
+                q = (self.pos + k * schritt_) % (SEITE * SEITE)
+                if self.am_rand(q):
+                    self.pos = q
+                    return [self.name(q) + ".", self.nachbarn_zeile(q) + "."]
+            return ["Keine andere verdeckte Zelle am Rand"]
+        if taste in ("KP_Divide", "KP_Multiply"):
+            return self.klick(taste == "KP_Multiply")
+        q = schritt(taste, self.pos)
+        if q is None:
+            return ["Rand"]
+        self.pos = q
+        return [self.name(q)]
+
+    def klick(self, rechts):
+        p = self.pos
+        if self.ende or p in self.offen:
+            return []
+        neuigkeit = ""
+        if rechts:
+            self.fahnen ^= {p}
+            if self.fahnen == self.minen:
+                self.ende = neuigkeit = "Gewonnen! Alle Minen gefunden."
+        elif p not in self.fahnen:
+            vorher = len(self.offen)
+            stapel = [p]
+            while stapel:
+                q = stapel.pop()
+                if q in self.offen or q in self.fahnen:
+                    continue
+                self.offen.add(q)
+                if q not in self.minen and not any(r in self.minen for r in nachbarn(q)):
+                    stapel.extend(nachbarn(q))
+            if p in self.minen:
+                self.ende = neuigkeit = "Leider verloren!"
+            elif len(self.offen) - vorher > 1:
+                neuigkeit = f"{len(self.offen) - vorher} Zellen aufgedeckt"
+        else:
+            return []
+        return [self.name(p) + "."] + ([neuigkeit + "."] if neuigkeit else [])
+
+    def widerspruch(self, modell):
+        """A cell the model knows otherwise than it is, or None."""
+        for p, w in enumerate(modell.zelle):
+            wahr = self.wort(p)
+            if w == VERDECKT and wahr != "verdeckt" or w == FAHNE and wahr != "Fahne" \
+                    or w == OFFEN and p not in self.offen \
+                    or isinstance(w, int) and zustand_aus_wort(wahr) != w:
+                return f"{divmod(p, SEITE)}: Modell {w}, Spiel {wahr}"
+        return None
+
+
+class OrcaNachbild:
+    """Stands in for Orca with a Nachbild: a key's words are there as soon as it is sent."""
+
+    def __init__(self, seed):
+        self.spiel = Nachbild(seed)
+        self.ereignisse = [(0.0, None, "sprache", self.spiel.name(0))]
+        self.bedingung = threading.Condition()
+        self.log_fehler = None
+
+    def senden(self, taste):
+        for text in self.spiel.taste(taste):
+            self.ereignisse.append((time.time(), None, "sprache", text))
+
+    def marke(self):
+        return len(self.ereignisse)
+
+    def warten(self, ab, passt, sekunden):
+        return next((i for i in range(ab, len(self.ereignisse)) if passt(self.ereignisse[i])),
+                    None)
+
+    def ruhe(self, sekunden, hoechstens):
+        pass
+
+    def lebt(self):
+        return True
+
+    def ende(self):
+        pass
+
+
 class Spieler:
     def __init__(self, args):
         self.args = args
@@ -596,6 +848,11 @@ class Spieler:
             pass
 
     # --- processes -----------------------------------------------------------------------
+    def nachbild_starten(self, seed):
+        """Plays against a Nachbild instead of the game under Orca."""
+        self.orca = OrcaNachbild(seed)
+        self.neues_spiel_hoeren(0, erstes=True)
+
     def starten(self):
         # Orca runs once per user: it refuses to start beside another user's session Orca of
         # the same account (a test on this machine, say). Wait for it rather than replace it.
@@ -670,6 +927,8 @@ class Spieler:
             texte.append(daten)
             self.log(f"  hört: {daten}")
             kind = art_der_rede(daten)
+            if kind == "Nachbarn" and self.letzte_taste in ("w", "shift+w"):
+                kind = "w-Nachbarn"
             if kind == "Zelle":
                 kind = {"klick": "Klickergebnis", "neu": "Spielbeginn"}.get(
                     self.letzte_art, "w-Sprung" if self.letzte_taste in ("w", "shift+w")
@@ -688,7 +947,10 @@ class Spieler:
         self.hoeren()
         ab = self.orca.marke()
         gesendet = time.time()
-        subprocess.run(["xdotool", "key", "--clearmodifiers", taste], check=False)
+        if isinstance(self.orca, OrcaNachbild):
+            self.orca.senden(taste)
+        else:
+            subprocess.run(["xdotool", "key", "--clearmodifiers", taste], check=False)
         self.tasten.append((gesendet, taste, art))
         self.letzte_art, self.letzte_taste = art, taste
         self.log(f"Taste {taste} ({art})")
@@ -710,25 +972,53 @@ class Spieler:
         self.orca.ruhe(0.15 if art != "klick" else 0.3, 1.5)
         return i, ab, gesendet
 
-    def gehen(self, ziel):
+    def gehen(self, ziel, versuche=3):
         """Walks the reader to ziel along the shortest key sequence the model knows."""
-        for _ in range(3):
+        for _ in range(versuche):
             if self.modell.pos == ziel:
                 return True
             weg = self.modell.wege(self.modell.pos).get(ziel)
             if weg is None:
                 return False
             for t in weg:
-                erwartet = self.modell.w_ziel(self.modell.pos, t == "shift+w") \
-                    if t in ("w", "shift+w") else schritt(t, self.modell.pos)
-                i, _, _ = self.taste(t, "gehen", erwartet)
-                self.auswerten(self.hoeren())
-                if i is None:
-                    self.nachholen()
-                if i is None or self.modell.pos != erwartet:
+                if t in ("w", "shift+w"):
+                    erwartet = self.modell.w_ziel(self.modell.pos, t == "shift+w")
+                    self.w_druecken(t)
+                else:
+                    von, erwartet = self.modell.pos, schritt(t, self.modell.pos)
+                    i, _, _ = self.taste(t, "gehen", erwartet)
+                    self.auswerten(self.hoeren())
+                    if i is None:
+                        self.nachholen()
+                    if self.modell.pos == von:
+                        # Silence where a step was due: the keyboard is off the board (now and
+                        # then in the menu bar after Alt+N); Tab brings it back to the cell.
+                        self.taste("Tab", "gehen")
+                        self.auswerten(self.hoeren())
+                if self.modell.pos != erwartet:
                     self.log(f"  Weg gestört: erwartet {erwartet}, bei {self.modell.pos}")
                     break
         return self.modell.pos == ziel
+
+    def w_druecken(self, taste):
+        """W or Shift+W: the cell it reaches is spoken with its neighbours, wherever the model
+        expected it; the cells it passed over are no covered cells on the edge."""
+        von = self.modell.pos
+        i, _, _ = self.taste(taste, "gehen")
+        if i is not None and MUSTER["zelle"].search(self.orca.ereignisse[i][3]):
+            # Orca logs the news as a line of its own after the name: both, or the neighbours
+            # would be put beside the cell of the next key.
+            self.orca.warten(i, lambda e: e[2] == "sprache" and MUSTER["nachbarn"].search(e[3]),
+                             1.0)
+        texte = self.hoeren()
+        self.auswerten(texte)
+        if i is None:
+            self.nachholen()
+            return
+        if any(MUSTER["kein_rand"].search(t) for t in texte):
+            self.modell.w_gehoert(von, None, taste == "shift+w")
+        elif von is not None and self.modell.pos != von:
+            self.modell.w_gehoert(von, self.modell.pos, taste == "shift+w")
 
     def nachholen(self, klick=None):
         """Speech that did not come in time may still come: a key sent before it has been
@@ -739,30 +1029,7 @@ class Spieler:
         self.auswerten(self.hoeren(), klick)
 
     def auswerten(self, texte, klick=None):
-        """Puts what was heard into the model. klick: the cell a click key was sent at."""
-        anzahl = None
-        for t in texte:
-            m = MUSTER["aufgedeckt"].search(t)
-            if m:
-                anzahl = int(m.group(1))
-        for t in texte:
-            for z, s, zustand in zellen_im_text(t):
-                p = z * SEITE + s
-                if klick is not None and p == klick and isinstance(zustand, int):
-                    if self.modell.zelle[p] in (VERDECKT, UNBEKANNT):
-                        self.modell.aufgedeckt(p, zustand, anzahl)
-                        self.modell.pos = p
-                        continue
-                self.modell.gehoert(z, s, zustand)
-                self.modell.pos = p
-            n = nachbarn_lesen(t)
-            if n is not None and self.modell.pos is not None:
-                z0, s0 = divmod(self.modell.pos, SEITE)
-                for (dz, ds), zustand in n.items():
-                    z, s = z0 + dz, s0 + ds
-                    if zustand is not None and 0 <= z < SEITE and 0 <= s < SEITE:
-                        self.modell.gehoert(z, s, zustand)
-        self.modell.schliessen()
+        self.modell.auswerten(texte, klick)
 
     # --- game flow -----------------------------------------------------------------------
     def neues_spiel_hoeren(self, ab, erstes=False):
@@ -804,7 +1071,10 @@ class Spieler:
 
     def klicken(self, p, taste):
         if not self.gehen(p):
+            # A cell the reader cannot reach, time after time, ends the game as one given up.
+            self.ratlos += 1
             return False
+        self.ratlos = 0
         vorher = self.modell.zelle[p]
         i, ab, gesendet = self.taste(taste, "klick")
         texte = self.hoeren()
@@ -827,6 +1097,11 @@ class Spieler:
         self.auswerten(texte, klick=p)
         if eintrag["gesprochen"] is None:
             self.nachholen(klick=p)
+            with self.orca.bedingung:
+                spaeter = self.orca.ereignisse[ab:]
+            eintrag["nie_gesprochen"] = not any(
+                art == "sprache" and any(z * SEITE + s == p for z, s, _ in zellen_im_text(d))
+                for _, _, art, d in spaeter)
         if eintrag["gesprochen"] is None and self.modell.zelle[p] == vorher \
                 and self.ende_gehoert is None:
             # The result went unspoken: leave the cell and come back to hear it.
@@ -879,32 +1154,12 @@ class Spieler:
         sicher, minen = m.folgerungen()
         wege = m.wege(m.pos)
         if sicher or minen:
-            ziele = [(len(wege.get(p, [0] * 99)), 0, p) for p in sicher] + \
-                    [(len(wege.get(p, [0] * 99)), 1, p) for p in minen]
-            _, art, p = min(ziele)
+            p, art = self.naechstes_ziel(sicher, minen, wege)
             self.log(f"Folgerung: {'Mine' if art else 'sicher'} {divmod(p, SEITE)}")
             self.klicken(p, "KP_Multiply" if art else "KP_Divide")
             return
-        offen = [p for p, w in enumerate(m.zelle) if w == OFFEN]
-        if offen:
-            # The cheapest way to hear open cells whose number is missing: walk onto one, or
-            # stand beside several and ask for the neighbours.
-            bestes = None
-            for q, weg in wege.items():
-                gewinn_lesen = sum(1 for r in nachbarn(q) if m.zelle[r] == OFFEN)
-                kandidaten = [(gewinn_lesen / (len(weg) + 1), "lesen")] \
-                    if gewinn_lesen and self.n_geht is not False else []
-                if m.zelle[q] == OFFEN and weg:
-                    kandidaten.append((1 / len(weg), "gehen"))
-                for wert, art in kandidaten:
-                    if bestes is None or wert > bestes[0]:
-                        bestes = (wert, art, q)
-            _, art, q = bestes
-            self.log(f"Lesen: {art} {divmod(q, SEITE)}")
-            if art == "lesen":
-                self.lesen(q)
-            else:
-                self.gehen(q)
+        unklar = m.unklar()
+        if unklar and self.erkunden(unklar, wege):
             return
         risiko = m.risiko()
         if not risiko:
@@ -933,6 +1188,59 @@ class Spieler:
         self.log(f"Raten: {divmod(p, SEITE)} Risiko {risiko[p]:.2f}")
         self.klicken(p, "KP_Divide")
 
+    def naechstes_ziel(self, sicher, minen, wege):
+        """The cell to click next and whether it is a mine: the reader's own cell if it is one,
+        else the one whose keys, and those from it to the next, are fewest. A click changes
+        where W stops, so the way on is counted on the board as the click leaves it."""
+        m = self.modell
+        ziele = sorted((len(wege.get(p, [0] * 99)), art, p)
+                       for art, zellen in ((0, sicher), (1, minen)) for p in zellen)
+        if ziele[0][0] == 0 or len(ziele) == 1:
+            return ziele[0][2], ziele[0][1]
+        bestes = None
+        for kosten, art, p in ziele[:8]:
+            danach = list(m.zelle)
+            danach[p] = FAHNE if art else OFFEN
+            weiter = m.wege(p, danach)
+            naechste = min(len(weiter.get(q, [0] * 99)) for _, _, q in ziele if q != p)
+            wert = (kosten + naechste, kosten, art, p)
+            if bestes is None or wert < bestes:
+                bestes = wert
+        return bestes[3], bestes[2]
+
+    def erkunden(self, unklar, wege):
+        """Hears the cells worth hearing for the fewest keys each: W speaks the cell it reaches
+        with its neighbours, an arrow the cell reached alone, N the neighbours where the reader
+        stands. Returns False when none can be reached."""
+        m = self.modell
+        kandidaten = []  # (cells heard, keys, key sequence, N after it)
+        for taste in ("w", "shift+w"):
+            ziel = m.w_ziel(m.pos, taste == "shift+w", vermutet=True)
+            if ziel is not None:
+                gewinn = len(unklar & ({ziel} | set(nachbarn(ziel))))
+                kandidaten.append((gewinn, 1, [taste], False))
+        for q, weg in wege.items():
+            ueber_w = bool(weg) and weg[-1] in ("w", "shift+w")
+            if weg:
+                gehoert = {q} | set(nachbarn(q)) if ueber_w else {q}
+                kandidaten.append((len(unklar & gehoert), len(weg), weg, False))
+            if not ueber_w and self.n_geht is not False:
+                kandidaten.append((len(unklar & set(nachbarn(q))), len(weg) + 1, weg, True))
+        kandidaten = [k for k in kandidaten if k[0] > 0]
+        if not kandidaten:
+            return False
+        gewinn, kosten, weg, lesen = max(kandidaten, key=lambda k: (k[0] / k[1], -k[1]))
+        self.log(f"Erkunden: {' '.join(weg)}{' n' if lesen else ''} für {gewinn} Zellen")
+        if weg == ["w"] or weg == ["shift+w"]:
+            self.w_druecken(weg[0])
+            return True
+        ziel = m.pos
+        for t in weg:
+            ziel = m.w_ziel(ziel, t == "shift+w") if t in ("w", "shift+w") else schritt(t, ziel)
+        if self.gehen(ziel, versuche=1) and lesen:
+            self.lesen(ziel)
+        return True
+
     def rand_probe(self):
         """One step off the board, once a run: the player never needs it, the report shows
         what the game says there."""
@@ -954,7 +1262,11 @@ class Spieler:
                 if zuege_im_spiel > 3000:
                     break
                 self.hoeren()
-                if self.spiel.poll() is not None:
+                if isinstance(self.orca, OrcaNachbild):
+                    fehler = self.orca.spiel.widerspruch(self.modell)
+                    if fehler:
+                        raise RuntimeError(f"das Modell irrt: {fehler}")
+                elif self.spiel.poll() is not None:
                     raise RuntimeError("das Spiel ist beendet")
                 if not self.orca.lebt():
                     raise RuntimeError("Orca ist beendet, oder sein Protokoll reißt ab")
@@ -968,7 +1280,8 @@ class Spieler:
                   f"{len(self.tasten)} Tasten", flush=True)
             if (len(self.spiele) < self.args.spiele and self.spiele.count("gewonnen") < self.args.siege
                     and time.monotonic() < grenze):
-                time.sleep(0.5)
+                if not isinstance(self.orca, OrcaNachbild):
+                    time.sleep(0.5)
                 ab = self.orca.marke()
                 self.hoeren()
                 self.taste("alt+n", "neu")
@@ -1057,6 +1370,7 @@ class Spieler:
             "tasten_antwort_ueber_2s": self.spaet,
             "fenster_ohne_fokus_beim_start": self.fenster_ohne_fokus,
             "ergebnis_nicht_gesprochen": sum(1 for k in self.klicks if k["gesprochen"] is None),
+            "ergebnis_nie_gesprochen": sum(1 for k in self.klicks if k.get("nie_gesprochen")),
             "klick_bis_sprache_ms_median": round(1000 * statistics.median(spoken)) if spoken else None,
             "klick_bis_sprache_ms_p90": round(1000 * quantil(spoken, 0.9)) if spoken else None,
             "klick_bis_sprache_ms_median_mit_kein_ort":
@@ -1079,9 +1393,24 @@ def main():
     ap.add_argument("--brett", default=os.environ.get("GRUNDWACHT_BRETT"),
                     help="the board's layout as brett_geometrie prints it")
     ap.add_argument("--selbsttest", action="store_true")
+    ap.add_argument("--nachbild", type=int, metavar="SAAT",
+                    help="play against the game's words imitated in Python, not the game under "
+                         "Orca: checks the player's logic in seconds, gives no figures that count")
     args = ap.parse_args()
     if args.selbsttest:
         selbsttest()
+        return 0
+    if args.nachbild is not None:
+        import tempfile
+        args.ausgabe = args.ausgabe or tempfile.mkdtemp(prefix="orca-nachbild-")
+        spieler = Spieler(args)
+        spieler.nachbild_starten(args.nachbild)
+        spieler.spielen()
+        z, _ = spieler.zahlen()
+        print(json.dumps({k: z[k] for k in ("spiele", "gewonnen", "verloren", "abgebrochen",
+                                            "tasten", "zuege", "tasten_je_zug",
+                                            "tasten_je_zug_median", "tasten_je_zug_p90")}))
+        print(f"Protokoll: {args.ausgabe}/spieler.log")
         return 0
     selbsttest()
     if args.ausgabe is None:
@@ -1112,7 +1441,8 @@ def main():
     print(f"Klicks, bei denen Orcas Zelle nicht die geplante war: "
           f"{z['klicks_andere_zelle_als_geplant']}")
     print(f"Klicks mit Orcas \"Could not find current location\": {z['orca_kein_ort']}")
-    print(f"Klickergebnis nicht binnen 2 s gesprochen: {z['ergebnis_nicht_gesprochen']}")
+    print(f"Klickergebnis nicht binnen 2 s gesprochen: {z['ergebnis_nicht_gesprochen']}, "
+          f"gar nicht: {z['ergebnis_nie_gesprochen']}")
     print(f"Tasten, deren Antwort länger als 2 s ausblieb: {z['tasten_antwort_ueber_2s']}")
     print(f"Klick bis Sprache: Median {z['klick_bis_sprache_ms_median']} ms, "
           f"p90 {z['klick_bis_sprache_ms_p90']} ms")

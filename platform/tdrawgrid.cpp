@@ -431,8 +431,8 @@ void TDrawGrid::keyPressEvent(QKeyEvent* event) {
     setCurrentCell(cell);
 }
 
-void TDrawGrid::setCurrentCell(QPoint cell) {
-    moveReader(cell, {});
+void TDrawGrid::setCurrentCell(QPoint cell, const QString& news) {
+    moveReader(cell, news);
     if (hasFocus()) {
         reportCurrentCell();
     }

@@ -61,8 +61,8 @@ struct CellState {
 // at the edge emits edgeReached(), and Tab reports the cell again. Reports go out as the
 // accessible focus, and only while the grid has the keyboard focus. Other keys go on to the
 // parent. No key does anything else, and nothing of it is painted. The owner may give the
-// reader's cell news (what the last press did, a help): the reader hears it after the cell's
-// name, until the reader's cell moves on.
+// reader's cell news (what the last press did, a help, what lies around it): the reader hears
+// it after the cell's name, until the reader's cell moves on.
 //
 // A read-only grid takes keys but no presses, so a finished board can still be walked.
 class TDrawGrid : public QFrame {
@@ -135,8 +135,9 @@ public:
     }
     // The reader's cell as (column, row), (-1, -1) before the first press or key.
     QPoint currentCell() const { return currentCell_; }
-    // Moves the reader's cell, and reports it while the grid has the keyboard focus.
-    void setCurrentCell(QPoint cell);
+    // Moves the reader's cell, with news for it, and reports it while the grid has the keyboard
+    // focus.
+    void setCurrentCell(QPoint cell, const QString& news = {});
     // What the reader hears after the reader's cell's name until that cell moves on; empty
     // for nothing.
     void setCellNews(const QString& news);

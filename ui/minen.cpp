@@ -196,7 +196,9 @@ void TGrundwart::NaechsteRandzelleZeigen(bool rueckwaerts) {
     if (naechste.x() < 0) {
         statusleiste_->Sagen(QStringLiteral("Keine andere verdeckte Zelle am Rand"));
     } else {
-        ui_->MFeld->setCurrentCell(naechste);
+        // The numbers next to a covered cell on the edge are the ones a player reasons with:
+        // they come with the cell, so walking the edge reads them without a key of their own.
+        ui_->MFeld->setCurrentCell(naechste, NachbarnZeile(Spiel, naechste.x(), naechste.y()));
     }
 }
 

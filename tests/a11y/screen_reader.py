@@ -254,9 +254,12 @@ def main():
     nachbarn = "Nachbarn: oben Rand, Rand, Rand; links Rand; rechts leer; unten Rand, leer, leer"
     pruefen(gemeldet(ereignisse, nachbarn), f"die Nachbarn: {ereignisse.gezeigt()}")
     taste("w")
-    pruefen(warten(lambda: name(0, 7, "verdeckt") in ereignisse.fokus()),
-            f"W führt nicht zur ersten verdeckten Zelle am Rand: {ereignisse.fokus()}")
-    print("Lesehilfen: N nennt die Nachbarn, W springt zur nächsten verdeckten Zelle am Rand")
+    nachbarn = "Nachbarn: oben Rand, Rand, Rand; links 2; rechts 2; unten 3, verdeckt, verdeckt"
+    pruefen(gehoert(ereignisse, name(0, 7, "verdeckt"), nachbarn),
+            f"W führt nicht mit ihren Nachbarn zur ersten verdeckten Zelle am Rand: "
+            f"{ereignisse.fokus()}, {zuletzt_fokussiert(ereignisse).description!r}")
+    print("Lesehilfen: N nennt die Nachbarn, W springt zur nächsten verdeckten Zelle am Rand "
+          "und nennt sie mit ihren Nachbarn")
 
     # A reader that clicks at a cell's old object before it has met the new one still clicks
     # that cell: the old object stands where the cell does.

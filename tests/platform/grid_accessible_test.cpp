@@ -30,10 +30,14 @@ std::vector<std::pair<QAccessible::Event, int>>& Gehoert() {
 }
 
 // The name of the object each focus event names, read when the event goes out, as a reader
-// that is quick to ask would read it.
+// that is quick to ask would read it; and its news.
 std::vector<QString>& FokusNamen() {
     static std::vector<QString> namen;
     return namen;
+}
+std::vector<QString>& FokusNeuigkeiten() {
+    static std::vector<QString> neuigkeiten;
+    return neuigkeiten;
 }
 
 void Merken(QAccessibleEvent* ereignis) {
@@ -44,6 +48,7 @@ void Merken(QAccessibleEvent* ereignis) {
                                zelle->rowIndex() * Spalten + zelle->columnIndex());
         if (ereignis->type() == QAccessible::Focus) {
             FokusNamen().push_back(teil->text(QAccessible::Name));
+            FokusNeuigkeiten().push_back(teil->text(QAccessible::Description));
         }
     } else if (qobject_cast<TDrawGrid*>(ereignis->object()) != nullptr) {
         Gehoert().emplace_back(ereignis->type(), ereignis->child());
@@ -97,6 +102,7 @@ protected:
     static void Hoeren() {
         Gehoert().clear();
         FokusNamen().clear();
+        FokusNeuigkeiten().clear();
         QAccessible::installUpdateHandler(&Merken);
     }
     // The grid shows the cells its owner says changed and tells assistive technology of them.
@@ -417,6 +423,15 @@ TEST_F(Zugang, NeuigkeitenGehenMitDerZelle) {
     EXPECT_NE(Zelle(1, 1), mit);
     EXPECT_EQ(Zelle(1, 1)->text(QAccessible::Description), QString());
     EXPECT_EQ(mit->text(QAccessible::Description), QStringLiteral("5 Zellen aufgedeckt"));
+
+    // A move with news is one report, and the object it names reads them already: a reader
+    // speaks a focus once, so news that came after it would go unheard.
+    Hoeren();
+    gitter.setCurrentCell({3, 2}, QStringLiteral("Nachbarn"));
+    EXPECT_EQ(Gehoert(), (std::vector{std::pair(QAccessible::Focus, Index(3, 2))}));
+    EXPECT_EQ(FokusNeuigkeiten(), std::vector<QString>{QStringLiteral("Nachbarn")});
+    Taste(Qt::Key_Left);
+    EXPECT_EQ(FokusNeuigkeiten().back(), QString());
 }
 
 // A finished board is walked but not played: keys move the reader, presses do nothing.

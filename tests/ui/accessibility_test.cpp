@@ -250,11 +250,18 @@ TEST_F(Lesehilfen, TastenLesenDasBrettUndAendernNichts) {
                                        "rechts leer; unten Rand, leer, leer"));
     Taste(Qt::Key_Left);
     EXPECT_EQ(Ansage(), QStringLiteral("Rand"));
+    // W's cell comes with its own neighbours, not the ones of the cell it left, and the
+    // cascade's count stays behind.
     Taste(Qt::Key_W);
     EXPECT_EQ(feld.currentCell(), QPoint(7, 0));
-    EXPECT_EQ(Neuigkeit(), QString()) << "die Neuigkeit bleibt bei ihrer Zelle";
+    EXPECT_EQ(Neuigkeit(), QStringLiteral("Nachbarn: oben Rand, Rand, Rand; links 2; "
+                                          "rechts verdeckt; unten 3, verdeckt, verdeckt"));
     Taste(Qt::Key_W, Qt::ShiftModifier);
     EXPECT_EQ(feld.currentCell(), QPoint(7, 15));
+    EXPECT_EQ(Neuigkeit(), QStringLiteral("Nachbarn: oben 3, verdeckt, verdeckt; links 2; "
+                                          "rechts verdeckt; unten Rand, Rand, Rand"));
+    Taste(Qt::Key_Up);
+    EXPECT_EQ(Neuigkeit(), QString()) << "ein Pfeil nennt nur die Zelle";
     EXPECT_EQ(Stand(), stand);
 
     // A flag and a single cell are news enough by their names.
