@@ -49,7 +49,6 @@ inline TAnsicht ZellAnsicht(const TZelle& zelle) {
     }
 }
 
-
 // The neighbour count a digit shows, 0 for any other look.
 constexpr int Ziffer(TAnsicht ansicht) {
     return ansicht >= TAnsicht::Ziffer1

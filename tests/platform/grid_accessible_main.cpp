@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 10'000)) {
-        std::fprintf(stderr, "grid_accessible_tests: keine Verbindung zum Bus der Zugänglichkeit\n");
+        std::fprintf(stderr,
+                     "grid_accessible_tests: keine Verbindung zum Bus der Zugänglichkeit\n");
         return 2;
     }
     return RUN_ALL_TESTS();

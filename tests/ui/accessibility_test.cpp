@@ -6,8 +6,8 @@
 #include <set>
 #include <utility>
 
-#include "window_fixture.h"
 #include "statusleiste.h"
+#include "window_fixture.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QProcess>
 #include <QToolButton>
 
-#include "window_fixture.h"
 #include "schriften.h"
+#include "window_fixture.h"
 
 namespace {
 
