@@ -159,24 +159,21 @@ void TDrawGrid::repaintCells(const QList<QPoint>& cells) {
 // Each changed cell's rectangle, where two changed neighbours take the grid line between them
 // along: a block of changed cells is one rectangle, and the rest stays out. A paint clipped to
 // a region of many rectangles takes every fill the slow way: BM_AllesAnders with one rectangle
-// per cell takes some 410 instead of 85 us.
+// per cell takes some 410 instead of 85 us. The work goes with the cells that changed, not with
+// the board: a flag's repaint, BM_Zug at 100 %, is 1.09 instead of 1.22 times the floor's cell.
 QRegion TDrawGrid::regionOfCells(const QList<QPoint>& cells) const {
-    const auto onGrid = [this](QPoint cell) {
-        return cell.x() >= 0 && cell.y() >= 0 && cell.x() < colCount_ && cell.y() < rowCount_;
-    };
-    // A flag is one cell: no blocks to look for. bench_neuzeichnen BM_Zug at 100 %: 1.09 instead
-    // of 1.22 × the floor's one cell.
-    if (cells.size() == 1) {
-        return onGrid(cells.front()) ? QRegion(cellRect(cells.front().x(), cells.front().y()))
-                                     : QRegion();
-    }
-    std::vector<bool> changed(static_cast<std::size_t>(colCount_ * rowCount_), false);
+    std::vector<QPoint> changed;
+    changed.reserve(static_cast<std::size_t>(cells.size()));
     for (const QPoint& cell : cells) {
-        if (onGrid(cell)) {
-            changed[static_cast<std::size_t>(cellIndex(cell.x(), cell.y()))] = true;
+        if (cell.x() >= 0 && cell.y() >= 0 && cell.x() < colCount_ && cell.y() < rowCount_) {
+            changed.push_back(cell);
         }
     }
-    // The runs of changed cells in a row, each grown down while the rows below have the same.
+    std::sort(changed.begin(), changed.end(),
+              [](QPoint a, QPoint b) { return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x()); });
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+
+    // The runs of changed cells in a row, each grown down while the row below has the same.
     struct Run {
         int left, right, top, bottom;
     };
@@ -186,23 +183,19 @@ QRegion TDrawGrid::regionOfCells(const QList<QPoint>& cells) const {
     const auto close = [&](const Run& run) {
         region += cellRect(run.left, run.top) | cellRect(run.right, run.bottom);
     };
-    for (int row = 0; row <= rowCount_; ++row) {
+    for (auto at = changed.begin(); at != changed.end();) {
+        const int row = at->y();
         next.clear();
-        for (int col = 0; row < rowCount_ && col < colCount_; ++col) {
-            if (!changed[static_cast<std::size_t>(cellIndex(col, row))]) {
-                continue;
+        for (; at != changed.end() && at->y() == row; ++at) {
+            if (!next.empty() && next.back().right + 1 == at->x()) {
+                next.back().right = at->x();
+            } else {
+                next.push_back({at->x(), at->x(), row, row});
             }
-            int right = col;
-            while (right + 1 < colCount_ &&
-                   changed[static_cast<std::size_t>(cellIndex(right + 1, row))]) {
-                ++right;
-            }
-            next.push_back({col, right, row, row});
-            col = right;
         }
         for (const Run& run : open) {
             const auto same = std::find_if(next.begin(), next.end(), [&](const Run& below) {
-                return below.left == run.left && below.right == run.right;
+                return run.bottom + 1 == row && below.left == run.left && below.right == run.right;
             });
             if (same != next.end()) {
                 same->top = run.top;
@@ -211,6 +204,9 @@ QRegion TDrawGrid::regionOfCells(const QList<QPoint>& cells) const {
             }
         }
         std::swap(open, next);
+    }
+    for (const Run& run : open) {
+        close(run);
     }
     return region;
 }
