@@ -67,6 +67,17 @@ VERDECKT, FAHNE, UNBEKANNT, OFFEN = "V", "F", "U", "O"  # OFFEN: open, number no
 MINE = "M"
 
 
+def beenden(prozess):
+    """Asks a process still running to end, and ends it if it does not within 5 s."""
+    if prozess.poll() is None:
+        prozess.terminate()
+        try:
+            prozess.wait(5)
+        except subprocess.TimeoutExpired:
+            prozess.kill()
+            prozess.wait()
+
+
 def zustand_aus_wort(wort):
     """The model's state for a spoken state word."""
     wort = wort.strip()
@@ -320,13 +331,7 @@ class Orca:
                 n = len(self.ereignisse)
 
     def ende(self):
-        if self.prozess.poll() is None:
-            self.prozess.terminate()
-            try:
-                self.prozess.wait(5)
-            except subprocess.TimeoutExpired:
-                self.prozess.kill()
-                self.prozess.wait()
+        beenden(self.prozess)
         self.leser.join(2)
         try:
             self.rohlog.close()
@@ -904,13 +909,8 @@ class Spieler:
         self.log(f"Fenster {self.fenster} bei {x},{y}; Brett {self.brett}")
 
     def ende(self):
-        if self.spiel and self.spiel.poll() is None:
-            self.spiel.terminate()
-            try:
-                self.spiel.wait(5)
-            except subprocess.TimeoutExpired:
-                self.spiel.kill()
-                self.spiel.wait()
+        if self.spiel:
+            beenden(self.spiel)
         if self.orca:
             self.orca.ende()
 
