@@ -950,7 +950,10 @@ class Spieler:
         if isinstance(self.orca, OrcaNachbild):
             self.orca.senden(taste)
         else:
-            subprocess.run(["xdotool", "key", "--clearmodifiers", taste], check=False)
+            # Without --clearmodifiers: xdotool counts mouse buttons among the modifiers it
+            # restores after the key, and reads them again at that moment, so a button that
+            # Orca's click still holds down is pressed a second time (a flag set and taken).
+            subprocess.run(["xdotool", "key", taste], check=False)
         self.tasten.append((gesendet, taste, art))
         self.letzte_art, self.letzte_taste = art, taste
         self.log(f"Taste {taste} ({art})")
@@ -967,7 +970,10 @@ class Spieler:
             if art == "lesen":
                 return bool(MUSTER["nachbarn"].search(t))
             return bool(MUSTER["zelle"].search(t))
-        i = self.orca.warten(ab, antwort, 2.0 if art != "neu" else 5.0)
+        # A click's result waits longest: Orca's call that makes the click now and then hangs
+        # for three seconds in the accessibility registry, and a player who has heard no result
+        # yet gives it that long before the next key, which would take the result's place.
+        i = self.orca.warten(ab, antwort, {"neu": 5.0, "klick": 4.0}.get(art, 2.0))
         # Whatever belongs to the same answer (a count, the end of the game) follows closely.
         self.orca.ruhe(0.15 if art != "klick" else 0.3, 1.5)
         return i, ab, gesendet
@@ -1024,7 +1030,7 @@ class Spieler:
         """Speech that did not come in time may still come: a key sent before it has been
         heard would leave the player unsure where the reader is, so wait for quiet."""
         self.spaet += 1
-        self.log("  keine Antwort binnen 2 s; es wird auf Ruhe gewartet")
+        self.log("  keine Antwort in der Frist; es wird auf Ruhe gewartet")
         self.orca.ruhe(0.7, 8.0)
         self.auswerten(self.hoeren(), klick)
 
