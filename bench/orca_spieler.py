@@ -490,6 +490,10 @@ class Modell:
         q = (von + schritt_) % (SEITE * SEITE)
         while q not in (von, nach):
             self.abseits.add(q)
+            if self.zelle[q] == VERDECKT and any(self.offen(r) for r in nachbarn(q)):
+                # The model had it covered on the edge, the game did not stop there: what the
+                # model inferred of it was wrong, and planning on it would walk in circles.
+                self.zelle[q] = UNBEKANNT
             q = (q + schritt_) % (SEITE * SEITE)
         self.schliessen()
 
