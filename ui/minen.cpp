@@ -1,7 +1,6 @@
 #include "minen.h"
 
 #include <QBackingStore>
-
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QWindow>

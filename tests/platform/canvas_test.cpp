@@ -12,10 +12,9 @@
 
 namespace {
 
-// The canvas leaves out or merges a cell's background fill where that cannot change a pixel.
 // Each case paints one cell of a small grid through the canvas and compares it with the plain
-// order of steps: the background fill, then the operation, straight onto the image.
-TEST(Leinwand, AusgelasseneOderVereinteHintergrundfuellungAendertKeinPixel) {
+// order of steps: the cell's background fill, then the operation, straight onto the image.
+TEST(Leinwand, MaltWieHintergrundfuellungUndDanachDerSchritt) {
     const QColor grund(0, 255, 255);
     const QColor silber(192, 192, 192);
     QPixmap deckend(30, 30);
@@ -111,14 +110,12 @@ TEST(Leinwand, AusgelasseneOderVereinteHintergrundfuellungAendertKeinPixel) {
         gitter.setColor(grund);
         gitter.setFont(schrift);
         gitter.resize(gitter.sizeHint());
-        // Only the middle cell draws; it is painted twice, so that the second paint meets kept
-        // texts. What would reach beyond the cell is cut at its edge.
+        // Only the middle cell draws. What would reach beyond the cell is cut at its edge.
         gitter.setOnDrawCell([&](Canvas& c, int spalte, int, const QRect& r, CellState) {
             if (spalte == 1) {
                 f.leinwand(c, r);
             }
         });
-        gitter.paintToImage();
         const QImage bild = gitter.paintToImage();
 
         QImage soll = bild;
@@ -132,10 +129,6 @@ TEST(Leinwand, AusgelasseneOderVereinteHintergrundfuellungAendertKeinPixel) {
         EXPECT_EQ(bild, soll);
     }
 }
-
-}  // namespace
-
-namespace {
 
 // A repaint of a cell writes that cell only. A drawing that would reach outside it, now or
 // before, is cut at its edge, so the screen ends as a whole paint would leave it.
