@@ -424,7 +424,7 @@ void TDrawGrid::keyPressEvent(QKeyEvent* event) {
         emit edgeReached();
         return;
     }
-    setCurrentCell(cell);
+    setCurrentCell(cell, onArrivalNews_ ? onArrivalNews_(cell.x(), cell.y()) : QString());
 }
 
 void TDrawGrid::setCurrentCell(QPoint cell, const QString& news) {
@@ -462,16 +462,35 @@ QPoint TDrawGrid::cellAfterKey(const QKeyEvent& event) const {
     const QPoint from = currentCell_.x() < 0 ? QPoint(0, 0) : currentCell_;
     const int lastCol = colCount_ - 1;
     const int lastRow = rowCount_ - 1;
+    // A step that would leave the grid goes nowhere, a diagonal one too where only one of its
+    // two directions is blocked: the reader is to hear the edge, not a step it did not ask for.
+    const auto step = [&](int dx, int dy) {
+        const QPoint to = from + QPoint(dx, dy);
+        return to.x() < 0 || to.y() < 0 || to.x() > lastCol || to.y() > lastRow ? from : to;
+    };
     const bool ctrl = event.modifiers().testFlag(Qt::ControlModifier);
     switch (event.key()) {
         case Qt::Key_Left:
-            return {std::max(from.x() - 1, 0), from.y()};
+        case Qt::Key_4:
+            return step(-1, 0);
         case Qt::Key_Right:
-            return {std::min(from.x() + 1, lastCol), from.y()};
+        case Qt::Key_6:
+            return step(1, 0);
         case Qt::Key_Up:
-            return {from.x(), std::max(from.y() - 1, 0)};
+        case Qt::Key_8:
+            return step(0, -1);
         case Qt::Key_Down:
-            return {from.x(), std::min(from.y() + 1, lastRow)};
+        case Qt::Key_2:
+            return step(0, 1);
+        // The digits lie as on a keypad, so the corner ones step diagonally.
+        case Qt::Key_7:
+            return step(-1, -1);
+        case Qt::Key_9:
+            return step(1, -1);
+        case Qt::Key_1:
+            return step(-1, 1);
+        case Qt::Key_3:
+            return step(1, 1);
         case Qt::Key_Home:
             return {0, ctrl ? 0 : from.y()};
         case Qt::Key_End:

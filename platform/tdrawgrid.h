@@ -56,13 +56,14 @@ struct CellState {
 // The reader's cell: apart from the selection, which is what the grid shows, it keeps a cell
 // that only assistive technology sees, as item views report their current index. A press on a
 // cell, with any button, makes it that cell before the mouse-down callback runs and reports it
-// after, so the reader hears the press's outcome; the arrow keys, Home, End, Page Up and Page
-// Down (Ctrl+Home and Ctrl+End for the corners) move it and report each new cell, a move key
-// at the edge emits edgeReached(), and Tab reports the cell again. Reports go out as the
-// accessible focus, and only while the grid has the keyboard focus. Other keys go on to the
-// parent. No key does anything else, and nothing of it is painted. The owner may give the
-// reader's cell news (what the last press did, a help, what lies around it): the reader hears
-// it after the cell's name, until the reader's cell moves on.
+// after, so the reader hears the press's outcome; the arrow keys, the digits as they lie on a
+// keypad (8, 2, 4 and 6 as the arrows, 7, 9, 1 and 3 diagonally), Home, End, Page Up and Page Down
+// (Ctrl+Home and Ctrl+End for the corners) move it and report each new cell, with the news the
+// owner gives a cell a key reaches; a move key at the edge emits edgeReached(), and Tab reports the
+// cell again. Reports go out as the accessible focus, and only while the grid has the keyboard
+// focus. Other keys go on to the parent. No key does anything else, and nothing of it is painted.
+// The owner may give the reader's cell news (what the last press did, a help, what lies around it):
+// the reader hears it after the cell's name, until the reader's cell moves on.
 //
 // A read-only grid takes keys but no presses, so a finished board can still be walked.
 class TDrawGrid : public QFrame {
@@ -133,6 +134,9 @@ public:
     QString cellName(int col, int row) const {
         return onCellName_ ? onCellName_(col, row) : QString();
     }
+    // What the reader hears after a cell's name when a move key takes the reader there; empty
+    // for nothing.
+    void setOnArrivalNews(CellName callback) { onArrivalNews_ = std::move(callback); }
     // The reader's cell as (column, row), (-1, -1) before the first press or key.
     QPoint currentCell() const { return currentCell_; }
     // Moves the reader's cell, with news for it, and reports it while the grid has the keyboard
@@ -206,6 +210,7 @@ private:
     DrawCell onDrawCell_;
     MouseDown onMouseDown_;
     CellName onCellName_;
+    CellName onArrivalNews_;
     CellLook onCellLook_;
     CellPictures pictures_;
 };

@@ -58,6 +58,13 @@ TGrundwart::TGrundwart(std::unique_ptr<RandomSource> zufall, QWidget* parent)
     });
     ui_->MFeld->setOnCellLook([this](int col, int row) { return MFeldAnsicht(col, row); });
     ui_->MFeld->setOnCellName([this](int col, int row) { return MFeldZellName(col, row); });
+    // Wherever a key takes the reader on the edge, the numbers a player reasons with come with
+    // the cell, as they do for W.
+    ui_->MFeld->setOnArrivalNews([this](int col, int row) {
+        QString nachbarn;
+        guarded([&] { nachbarn = RandNachbarn(Spiel, col, row); });
+        return nachbarn;
+    });
     guarded([this] { FormCreate(); });
     onScaleChange(*this, [this] { guarded([this] { MasstabGewechselt(); }); });
     // The frame is unknown until the window is shown: the classic one stands in for it.

@@ -37,19 +37,31 @@ QString NachbarInWorten(const TSpiel& spiel, int spalte, int zeile) {
                                              : QStringLiteral("Rand");
 }
 
-bool AmRand(const TSpiel& spiel, int spalte, int zeile) {
-    const TZelle& zelle = spiel.Zelle(spalte, zeile);
-    if (zelle.Offen || zelle.Markiert) {
-        return false;
-    }
+bool Verdeckt(const TZelle& zelle) {
+    return !zelle.Offen && !zelle.Markiert;
+}
+
+template <typename Bedingung>
+bool NachbarWo(const TSpiel& spiel, int spalte, int zeile, Bedingung bedingung) {
     for (int z = zeile - 1; z <= zeile + 1; ++z) {
         for (int s = spalte - 1; s <= spalte + 1; ++s) {
-            if (AufDemBrett(spiel, s, z) && spiel.Zelle(s, z).Offen) {
+            if ((s != spalte || z != zeile) && AufDemBrett(spiel, s, z) &&
+                bedingung(spiel.Zelle(s, z))) {
                 return true;
             }
         }
     }
     return false;
+}
+
+bool AmRand(const TSpiel& spiel, int spalte, int zeile) {
+    return Verdeckt(spiel.Zelle(spalte, zeile)) &&
+           NachbarWo(spiel, spalte, zeile, [](const TZelle& n) { return n.Offen; });
+}
+
+bool ZahlAmRand(const TSpiel& spiel, int spalte, int zeile) {
+    const TAnsicht ansicht = ZellAnsicht(spiel.Zelle(spalte, zeile));
+    return Ziffer(ansicht) > 0 && NachbarWo(spiel, spalte, zeile, Verdeckt);
 }
 
 }  // namespace
@@ -71,6 +83,12 @@ QString NachbarnZeile(const TSpiel& spiel, int spalte, int zeile) {
     return QStringLiteral("Nachbarn: oben %1; links %2; rechts %3; unten %4")
         .arg(reihe(zeile - 1), NachbarInWorten(spiel, spalte - 1, zeile),
              NachbarInWorten(spiel, spalte + 1, zeile), reihe(zeile + 1));
+}
+
+QString RandNachbarn(const TSpiel& spiel, int spalte, int zeile) {
+    return AmRand(spiel, spalte, zeile) || ZahlAmRand(spiel, spalte, zeile)
+               ? NachbarnZeile(spiel, spalte, zeile)
+               : QString();
 }
 
 QPoint NaechsteRandzelle(const TSpiel& spiel, int spalte, int zeile, bool rueckwaerts) {

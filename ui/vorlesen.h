@@ -16,6 +16,11 @@ QString ZellName(const TSpiel& spiel, int spalte, int zeile);
 // below; a place off the board is "Rand".
 QString NachbarnZeile(const TSpiel& spiel, int spalte, int zeile);
 
+// The neighbours line of a cell on either side of the edge between the covered and the open
+// area, where a player's reasoning happens: a covered cell without a flag beside an open one,
+// an open number beside a covered cell without a flag. Empty for every other cell.
+QString RandNachbarn(const TSpiel& spiel, int spalte, int zeile);
+
 // The next covered cell without a flag that borders an uncovered one, in reading order after
 // (spalte, zeile) and round the board, backwards if asked; (-1, -1) where there is none.
 QPoint NaechsteRandzelle(const TSpiel& spiel, int spalte, int zeile, bool rueckwaerts = false);

@@ -364,6 +364,15 @@ TEST_F(Zugang, FokusFolgtDruckUndTasten) {
         {Qt::Key_PageUp, {}, {0, 0}},
         {Qt::Key_End, Qt::ControlModifier, {3, 2}},
         {Qt::Key_Home, Qt::ControlModifier, {0, 0}},
+        // The digits as on a keypad, from the keypad with Num Lock on too.
+        {Qt::Key_3, {}, {1, 1}},
+        {Qt::Key_9, Qt::KeypadModifier, {2, 0}},
+        {Qt::Key_1, {}, {1, 1}},
+        {Qt::Key_7, {}, {0, 0}},
+        {Qt::Key_6, {}, {1, 0}},
+        {Qt::Key_2, {}, {1, 1}},
+        {Qt::Key_4, Qt::KeypadModifier, {0, 1}},
+        {Qt::Key_8, {}, {0, 0}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(QKeySequence(f.taste | f.mods).toString().toStdString());
@@ -380,8 +389,9 @@ TEST_F(Zugang, FokusFolgtDruckUndTasten) {
         Qt::Key taste;
         int raender;
     };
-    for (const AmRand& f : {AmRand{Qt::Key_Left, 1}, AmRand{Qt::Key_Up, 2},
-                            AmRand{Qt::Key_Space, 2}, AmRand{Qt::Key_Return, 2}}) {
+    for (const AmRand& f :
+         {AmRand{Qt::Key_Left, 1}, AmRand{Qt::Key_Up, 2}, AmRand{Qt::Key_Space, 2},
+          AmRand{Qt::Key_Return, 2}, AmRand{Qt::Key_5, 2}, AmRand{Qt::Key_7, 3}}) {
         SCOPED_TRACE(QKeySequence(f.taste).toString().toStdString());
         Gehoert().clear();
         Taste(f.taste);
@@ -389,13 +399,17 @@ TEST_F(Zugang, FokusFolgtDruckUndTasten) {
         EXPECT_TRUE(Gehoert().empty());
         EXPECT_EQ(rand.count(), f.raender);
     }
+    // A diagonal step blocked in one of its directions goes nowhere, rather than straight on.
     for (const auto& [start, taste] :
-         {std::pair(QPoint(3, 1), Qt::Key_Right), std::pair(QPoint(1, 2), Qt::Key_Down)}) {
+         {std::pair(QPoint(3, 1), Qt::Key_Right), std::pair(QPoint(1, 2), Qt::Key_Down),
+          std::pair(QPoint(3, 1), Qt::Key_3), std::pair(QPoint(1, 2), Qt::Key_3),
+          std::pair(QPoint(0, 1), Qt::Key_1), std::pair(QPoint(2, 0), Qt::Key_9)}) {
+        SCOPED_TRACE(QKeySequence(taste).toString().toStdString());
         gitter.setCurrentCell(start);
         const int vorher = static_cast<int>(rand.count());
         Taste(taste);
         EXPECT_EQ(gitter.currentCell(), start);
-        EXPECT_EQ(rand.count(), vorher + 1) << "rechts und unten";
+        EXPECT_EQ(rand.count(), vorher + 1);
     }
     EXPECT_EQ(druecke, 1);
     EXPECT_EQ(gitter.selection(), GridRect{});
@@ -431,6 +445,21 @@ TEST_F(Zugang, NeuigkeitenGehenMitDerZelle) {
     EXPECT_EQ(Gehoert(), (std::vector{std::pair(QAccessible::Focus, Index(3, 2))}));
     EXPECT_EQ(FokusNeuigkeiten(), std::vector<QString>{QStringLiteral("Nachbarn")});
     Taste(Qt::Key_Left);
+    EXPECT_EQ(FokusNeuigkeiten().back(), QString());
+
+    // The owner's news for a cell a key reaches come in the same report; a press brings none.
+    gitter.setOnArrivalNews([](int spalte, int zeile) {
+        return spalte == 1 ? QStringLiteral("um %1,%2").arg(spalte).arg(zeile) : QString();
+    });
+    gitter.setCurrentCell({2, 1});
+    Hoeren();
+    Taste(Qt::Key_1);
+    Taste(Qt::Key_9);
+    EXPECT_EQ(Gehoert(), (std::vector{std::pair(QAccessible::Focus, Index(1, 2)),
+                                      std::pair(QAccessible::Focus, Index(2, 1))}));
+    EXPECT_EQ(FokusNeuigkeiten(), (std::vector<QString>{QStringLiteral("um 1,2"), QString()}));
+    QTest::mouseClick(&gitter, Qt::LeftButton, {},
+                      gitter.cellRect(1, 0).center() + gitter.contentsRect().topLeft());
     EXPECT_EQ(FokusNeuigkeiten().back(), QString());
 }
 

@@ -260,8 +260,17 @@ TEST_F(Lesehilfen, TastenLesenDasBrettUndAendernNichts) {
     EXPECT_EQ(feld.currentCell(), QPoint(7, 15));
     EXPECT_EQ(Neuigkeit(), QStringLiteral("Nachbarn: oben 3, verdeckt, verdeckt; links 2; "
                                           "rechts verdeckt; unten Rand, Rand, Rand"));
+    // Any step onto the edge reads the same, from either side; a step into the open area
+    // names the cell alone.
     Taste(Qt::Key_Up);
-    EXPECT_EQ(Neuigkeit(), QString()) << "ein Pfeil nennt nur die Zelle";
+    EXPECT_EQ(Neuigkeit(), QStringLiteral("Nachbarn: oben 3, verdeckt, verdeckt; links 3; "
+                                          "rechts verdeckt; unten 2, verdeckt, verdeckt"));
+    Taste(Qt::Key_Left);
+    EXPECT_EQ(Neuigkeit(), QStringLiteral("Nachbarn: oben leer, 3, verdeckt; links leer; "
+                                          "rechts verdeckt; unten leer, 2, verdeckt"));
+    Taste(Qt::Key_7);
+    EXPECT_EQ(feld.currentCell(), QPoint(5, 13));
+    EXPECT_EQ(Neuigkeit(), QString());
     EXPECT_EQ(Stand(), stand);
 
     // A flag and a single cell are news enough by their names.
@@ -314,7 +323,8 @@ TEST_F(Lesehilfen, NeuesSpielBringtDenLeserMitDerHilfeAufsBrett) {
     EreignisseAbarbeiten();
     EXPECT_TRUE(feld.hasFocus());
     EXPECT_TRUE(Neuigkeit().startsWith(QStringLiteral("16 × 16 Zellen, 40 Minen.")));
-    for (const char* wort : {"Schrägstrich", "Stern", "Linksklick", "Rechtsklick", "W", "N"}) {
+    for (const char* wort :
+         {"Schrägstrich", "Stern", "Linksklick", "Rechtsklick", "W", "N", "7, 9, 1 und 3"}) {
         EXPECT_TRUE(Neuigkeit().contains(QString::fromUtf8(wort))) << wort;
     }
     Taste(Qt::Key_Right);

@@ -75,10 +75,35 @@ TEST(Vorlesen, NaechsteVerdeckteZelleAmRand) {
     EXPECT_EQ(NaechsteRandzelle(einer, 0, 0), QPoint(2, 0));
 }
 
+// Both sides of the edge come with their neighbours: the covered cells beside open ones, mines
+// among them, and the numbers beside covered cells. Open cells amid open ones, covered cells
+// amid covered ones, flags, and numbers whose covered neighbours all carry flags do not.
+TEST(Vorlesen, NachbarnNurAmRand) {
+    const TSpiel spiel = BrettAusBild(kLesebrett);
+    struct Fall {
+        int spalte, zeile;
+        bool amRand;
+    };
+    const Fall faelle[] = {
+        {2, 1, true},  {3, 1, true},  {1, 2, true},  {2, 2, true},
+        {0, 0, false}, {1, 1, false}, {4, 0, false}, {4, 3, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.spalte << ", " << f.zeile);
+        EXPECT_EQ(RandNachbarn(spiel, f.spalte, f.zeile),
+                  f.amRand ? NachbarnZeile(spiel, f.spalte, f.zeile) : QString());
+    }
+    const TSpiel erledigt = BrettAusBild("oF\noo\n");
+    for (const QPoint zelle : {QPoint(0, 0), QPoint(1, 0), QPoint(1, 1)}) {
+        EXPECT_EQ(RandNachbarn(erledigt, zelle.x(), zelle.y()), QString());
+    }
+}
+
 TEST(Vorlesen, ZelleAusserhalbWirft) {
     const TSpiel spiel = BrettAusBild(kLesebrett);
     EXPECT_THAT([&] { NachbarnZeile(spiel, 5, 0); }, Throws<std::out_of_range>());
     EXPECT_THAT([&] { NaechsteRandzelle(spiel, 0, 4); }, Throws<std::out_of_range>());
+    EXPECT_THAT([&] { RandNachbarn(spiel, -1, 0); }, Throws<std::out_of_range>());
 }
 
 }  // namespace
