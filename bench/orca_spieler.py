@@ -340,10 +340,13 @@ class Orca:
 
 
 # Where the reader's cell goes with each walking key; None where the key does not move it.
+# The digits step diagonally as they lie on a keypad, and not at all where either direction
+# would leave the board.
 def schritt(taste, pos):
     z, s = divmod(pos, SEITE)
     ziel = {
         "Up": (z - 1, s), "Down": (z + 1, s), "Left": (z, s - 1), "Right": (z, s + 1),
+        "7": (z - 1, s - 1), "9": (z - 1, s + 1), "1": (z + 1, s - 1), "3": (z + 1, s + 1),
         "Home": (z, 0), "End": (z, SEITE - 1), "Prior": (0, s), "Next": (SEITE - 1, s),
         "ctrl+Home": (0, 0), "ctrl+End": (SEITE - 1, SEITE - 1),
     }[taste]
@@ -353,8 +356,8 @@ def schritt(taste, pos):
     return None if p == pos else p
 
 
-GEHTASTEN = ["Up", "Down", "Left", "Right", "Home", "End", "Prior", "Next", "ctrl+Home",
-             "ctrl+End"]
+GEHTASTEN = ["Up", "Down", "Left", "Right", "7", "9", "1", "3", "Home", "End", "Prior", "Next",
+             "ctrl+Home", "ctrl+End"]
 
 
 def nachbarn(p):
@@ -437,8 +440,6 @@ class Modell:
         bekannt_offen = sum(1 for w in self.zelle if self.offen_wert(w))
         if OFFEN not in self.zelle or (self.zaehlung_sicher
                                        and bekannt_offen >= self.offen_erwartet):
-            if OFFEN in self.zelle:
-                return
             self.zelle = [VERDECKT if w == UNBEKANNT else w for w in self.zelle]
 
     @staticmethod
@@ -483,6 +484,16 @@ class Modell:
         """Where the game's `w` goes from pos, by the model; None with no such cell."""
         return self.w_im_rand(self.rand(vermutet=vermutet), pos, rueckwaerts)
 
+    def am_rand(self, p, vermutet=False):
+        """Whether the game speaks p with its neighbours, by the model: a covered cell beside
+        an open one, a number beside a covered cell. vermutet: an unknown cell may be either."""
+        w = self.zelle[p]
+        if w == VERDECKT or (vermutet and w == UNBEKANNT):
+            return any(self.offen(q) for q in nachbarn(p))
+        if isinstance(w, int) and w > 0 or (vermutet and w in (OFFEN, UNBEKANNT)):
+            return any(self.zelle[q] in (VERDECKT, UNBEKANNT) for q in nachbarn(p))
+        return False
+
     def w_gehoert(self, von, nach, rueckwaerts):
         """W went from von to nach (None: to no cell): no cell it passed over is a covered
         cell on the edge."""
@@ -501,14 +512,18 @@ class Modell:
         """Shortest key sequences from start to every cell: {cell: [keys]}; by the states
         given, for a board as a click would leave it."""
         rand = self.rand(zelle)
+        # W is a way only where the model is sure where it stops: an unknown cell on the way
+        # may be a covered one on the edge.
+        vielleicht = self.rand(zelle, vermutet=True)
         weg = {start: []}
         schlange = collections.deque([start])
         while schlange:
             p = schlange.popleft()
             kandidaten = [(t, schritt(t, p)) for t in GEHTASTEN]
-            if rand:
-                kandidaten += [("w", self.w_im_rand(rand, p)),
-                               ("shift+w", self.w_im_rand(rand, p, True))]
+            for taste, rueckwaerts in (("w", False), ("shift+w", True)):
+                ziel = self.w_im_rand(rand, p, rueckwaerts) if rand else None
+                if ziel == self.w_im_rand(vielleicht, p, rueckwaerts):
+                    kandidaten.append((taste, ziel))
             for taste, q in kandidaten:
                 if q is not None and q not in weg:
                     weg[q] = weg[p] + [taste]
@@ -735,7 +750,8 @@ class Nachbild:
         if taste == "alt+n":
             self.neu()
             return [self.name(self.pos) + ".", "16 × 16 Zellen, 40 Minen. Pfeiltasten wählen "
-                    "eine Zelle, W die nächste verdeckte am Rand, N nennt ihre Nachbarn."]
+                    "eine Zelle, die Ziffern 7, 9, 1 und 3 schräg, W die nächste verdeckte am "
+                    "Rand, N nennt ihre Nachbarn."]
         if taste == "n":
             return [self.nachbarn_zeile(self.pos)]
         if taste == "Tab":
@@ -754,6 +770,10 @@ class Nachbild:
         if q is None:
             return ["Rand"]
         self.pos = q
+        zahl_am_rand = (q in self.offen and self.wort(q).isdigit()
+                        and any(r not in self.offen and r not in self.fahnen for r in nachbarn(q)))
+        if self.am_rand(q) or zahl_am_rand:
+            return [self.name(q) + ".", self.nachbarn_zeile(q) + "."]
         return [self.name(q)]
 
     def klick(self, rechts):
@@ -997,6 +1017,9 @@ class Spieler:
                 else:
                     von, erwartet = self.modell.pos, schritt(t, self.modell.pos)
                     i, _, _ = self.taste(t, "gehen", erwartet)
+                    if (i is not None and erwartet is not None
+                            and self.modell.am_rand(erwartet, vermutet=True)):
+                        self.nachbarn_abwarten(i)
                     self.auswerten(self.hoeren())
                     if i is None:
                         self.nachholen()
@@ -1016,10 +1039,7 @@ class Spieler:
         von = self.modell.pos
         i, _, _ = self.taste(taste, "gehen")
         if i is not None and MUSTER["zelle"].search(self.orca.ereignisse[i][3]):
-            # Orca logs the news as a line of its own after the name: both, or the neighbours
-            # would be put beside the cell of the next key.
-            self.orca.warten(i, lambda e: e[2] == "sprache" and MUSTER["nachbarn"].search(e[3]),
-                             1.0)
+            self.nachbarn_abwarten(i)
         texte = self.hoeren()
         self.auswerten(texte)
         if i is None:
@@ -1029,6 +1049,11 @@ class Spieler:
             self.modell.w_gehoert(von, None, taste == "shift+w")
         elif von is not None and self.modell.pos != von:
             self.modell.w_gehoert(von, self.modell.pos, taste == "shift+w")
+
+    def nachbarn_abwarten(self, i):
+        """Orca logs a cell's news as a line of its own after the name: both are to be heard,
+        or the neighbours would be put beside the cell of the next key."""
+        self.orca.warten(i, lambda e: e[2] == "sprache" and MUSTER["nachbarn"].search(e[3]), 1.0)
 
     def nachholen(self, klick=None):
         """Speech that did not come in time may still come: a key sent before it has been
@@ -1220,8 +1245,9 @@ class Spieler:
 
     def erkunden(self, unklar, wege):
         """Hears the cells worth hearing for the fewest keys each: W speaks the cell it reaches
-        with its neighbours, an arrow the cell reached alone, N the neighbours where the reader
-        stands. Returns False when none can be reached."""
+        with its neighbours, and so does any key that reaches a cell on the edge; elsewhere a
+        key speaks the cell alone, N the neighbours where the reader stands. Returns False when
+        none can be reached."""
         m = self.modell
         kandidaten = []  # (cells heard, keys, key sequence, N after it)
         for taste in ("w", "shift+w"):
@@ -1230,11 +1256,11 @@ class Spieler:
                 gewinn = len(unklar & ({ziel} | set(nachbarn(ziel))))
                 kandidaten.append((gewinn, 1, [taste], False))
         for q, weg in wege.items():
-            ueber_w = bool(weg) and weg[-1] in ("w", "shift+w")
+            mit_nachbarn = bool(weg) and (weg[-1] in ("w", "shift+w") or m.am_rand(q))
             if weg:
-                gehoert = {q} | set(nachbarn(q)) if ueber_w else {q}
+                gehoert = {q} | set(nachbarn(q)) if mit_nachbarn else {q}
                 kandidaten.append((len(unklar & gehoert), len(weg), weg, False))
-            if not ueber_w and self.n_geht is not False:
+            if not mit_nachbarn and self.n_geht is not False:
                 kandidaten.append((len(unklar & set(nachbarn(q))), len(weg) + 1, weg, True))
         kandidaten = [k for k in kandidaten if k[0] > 0]
         if not kandidaten:
