@@ -159,7 +159,7 @@ zug.leser = (0, 0)  # where the game puts the reader, with the help
 
 def taste(name):
     """A key as the keyboard sends it to the window that has the focus."""
-    keysym = {"Right": 0xFF53, "n": 0x6E, "w": 0x77}[name]
+    keysym = {"Right": 0xFF53, "n": 0x6E, "w": 0x77, "1": 0x31}[name]
     pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
 
 
@@ -258,8 +258,15 @@ def main():
     pruefen(gehoert(ereignisse, name(0, 7, "verdeckt"), nachbarn),
             f"W führt nicht mit ihren Nachbarn zur ersten verdeckten Zelle am Rand: "
             f"{ereignisse.fokus()}, {zuletzt_fokussiert(ereignisse).description!r}")
-    print("Lesehilfen: N nennt die Nachbarn, W springt zur nächsten verdeckten Zelle am Rand "
-          "und nennt sie mit ihren Nachbarn")
+    # A digit steps diagonally, and a number on the edge comes with its neighbours as well.
+    taste("1")
+    nachbarn = ("Nachbarn: oben leer, 2, verdeckt; links leer; rechts verdeckt; "
+                "unten leer, 3, verdeckt")
+    pruefen(gehoert(ereignisse, name(1, 6, "3"), nachbarn),
+            f"die 1 führt nicht schräg mit den Nachbarn zur Zahl am Rand: "
+            f"{ereignisse.fokus()}, {zuletzt_fokussiert(ereignisse).description!r}")
+    print("Lesehilfen: N nennt die Nachbarn, W springt zur nächsten verdeckten Zelle am Rand, "
+          "die 1 schräg zur Zahl daneben, beide mit ihren Nachbarn")
 
     # A reader that clicks at a cell's old object before it has met the new one still clicks
     # that cell: the old object stands where the cell does.
