@@ -59,7 +59,7 @@ TGrundwart::TGrundwart(std::unique_ptr<RandomSource> zufall, QWidget* parent)
     ui_->MFeld->setOnCellLook([this](int col, int row) { return MFeldAnsicht(col, row); });
     ui_->MFeld->setOnCellName([this](int col, int row) { return MFeldZellName(col, row); });
     // Wherever a key takes the reader on the edge, the numbers a player reasons with come with
-    // the cell, as they do for W.
+    // the cell, so walking the edge reads them without a key of their own.
     ui_->MFeld->setOnArrivalNews([this](int col, int row) {
         QString nachbarn;
         guarded([&] { nachbarn = RandNachbarn(Spiel, col, row); });
@@ -202,9 +202,7 @@ void TGrundwart::NaechsteRandzelleZeigen(bool rueckwaerts) {
     if (naechste.x() < 0) {
         statusleiste_->Sagen(QStringLiteral("Keine andere verdeckte Zelle am Rand"));
     } else {
-        // The numbers next to a covered cell on the edge are the ones a player reasons with:
-        // they come with the cell, so walking the edge reads them without a key of their own.
-        ui_->MFeld->setCurrentCell(naechste, NachbarnZeile(Spiel, naechste.x(), naechste.y()));
+        ui_->MFeld->setCurrentCell(naechste, RandNachbarn(Spiel, naechste.x(), naechste.y()));
     }
 }
 
