@@ -182,20 +182,13 @@ void TGrundwart::ZeitTextSchreiben() {
 void TGrundwart::keyPressEvent(QKeyEvent* event) {
     const TDrawGrid& feld = *ui_->MFeld;
     const QPoint zelle = feld.currentCell();
-    // With Num Lock on, Orca leaves the keypad to the program, its click keys too: a player
-    // who pressed one is to know why nothing happened.
-    const bool klickOhneOrca = event->modifiers().testFlag(Qt::KeypadModifier) &&
-                               (event->key() == Qt::Key_Slash || event->key() == Qt::Key_Asterisk);
     if (!feld.hasFocus() || zelle.x() < 0 ||
-        (event->key() != Qt::Key_N && event->key() != Qt::Key_W && !klickOhneOrca)) {
+        (event->key() != Qt::Key_N && event->key() != Qt::Key_W)) {
         QMainWindow::keyPressEvent(event);
         return;
     }
     errorguard::guarded([&] {
-        if (klickOhneOrca) {
-            statusleiste_->Sagen(
-                QStringLiteral("Num ist an: Orca klickt mit Schrägstrich und Stern nur ohne Num"));
-        } else if (event->key() == Qt::Key_N) {
+        if (event->key() == Qt::Key_N) {
             statusleiste_->Sagen(NachbarnZeile(Spiel, zelle.x(), zelle.y()));
         } else {
             NaechsteRandzelleZeigen(event->modifiers().testFlag(Qt::ShiftModifier));

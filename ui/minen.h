@@ -61,7 +61,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // The reading keys of the board, which change nothing in the game: N speaks the reader's
     // cell's neighbours, W and Shift+W go to the next covered cell on the edge of the open
-    // area; the keypad's slash and star, which reach the window only with Num Lock on, say so.
+    // area.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -273,18 +273,6 @@ TEST_F(Lesehilfen, TastenLesenDasBrettUndAendernNichts) {
     EXPECT_EQ(Neuigkeit(), QString());
     EXPECT_EQ(Stand(), stand);
 
-    // Orca's click keys reach the game only with Num Lock on, and click nothing then: the
-    // player hears why. The same keys typed elsewhere say nothing.
-    for (const Qt::Key klick : {Qt::Key_Slash, Qt::Key_Asterisk}) {
-        Taste(klick, Qt::KeypadModifier);
-        EXPECT_EQ(Ansage(), QStringLiteral("Num ist an: Orca klickt mit Schrägstrich und Stern "
-                                           "nur ohne Num"));
-        w.findChild<TStatusleiste*>()->Sagen(QString());
-        Taste(klick);
-        EXPECT_EQ(Ansage(), QString());
-    }
-    EXPECT_EQ(Stand(), stand);
-
     // A flag and a single cell are news enough by their names.
     Druecken(Qt::RightButton, 7, 3);
     EXPECT_EQ(Neuigkeit(), QString());
