@@ -23,6 +23,7 @@ import signal
 import statistics
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
@@ -1422,7 +1423,9 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--spiel")
     ap.add_argument("--arbeit", help="a private folder for Orca's settings")
-    ap.add_argument("--ausgabe", default=None, help="where the logs stay (default: bench-orca-LOGS)")
+    ap.add_argument("--ausgabe", default=None,
+                    help="where the logs stay (default: orca-lauf-TIME here; the imitation "
+                         "keeps none)")
     ap.add_argument("--spiele", type=int, default=12, help="at most this many games")
     ap.add_argument("--siege", type=int, default=3, help="stop after this many wins")
     ap.add_argument("--minuten", type=float, default=30, help="stop after this many minutes")
@@ -1437,16 +1440,20 @@ def main():
         selbsttest()
         return 0
     if args.nachbild is not None:
-        import tempfile
-        args.ausgabe = args.ausgabe or tempfile.mkdtemp(prefix="orca-nachbild-")
-        spieler = Spieler(args)
-        spieler.nachbild_starten(args.nachbild)
-        spieler.spielen()
-        z, _ = spieler.zahlen()
-        print(json.dumps({k: z[k] for k in ("spiele", "gewonnen", "verloren", "abgebrochen",
-                                            "tasten", "zuege", "tasten_je_zug",
-                                            "tasten_je_zug_median", "tasten_je_zug_p90")}))
-        print(f"Protokoll: {args.ausgabe}/spieler.log")
+        # Many short runs are the point of the imitation: its log stays only where asked for.
+        with tempfile.TemporaryDirectory(prefix="orca-nachbild-") as vorlaeufig:
+            behalten = args.ausgabe is not None
+            args.ausgabe = args.ausgabe or vorlaeufig
+            os.makedirs(args.ausgabe, exist_ok=True)
+            spieler = Spieler(args)
+            spieler.nachbild_starten(args.nachbild)
+            spieler.spielen()
+            z, _ = spieler.zahlen()
+            print(json.dumps({k: z[k] for k in ("spiele", "gewonnen", "verloren", "abgebrochen",
+                                                "tasten", "zuege", "tasten_je_zug",
+                                                "tasten_je_zug_median", "tasten_je_zug_p90")}))
+            if behalten:
+                print(f"Protokoll: {args.ausgabe}/spieler.log")
         return 0
     selbsttest()
     if args.ausgabe is None:
