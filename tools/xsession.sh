@@ -68,12 +68,16 @@ frame_extents() {  # WINDOW
     echo "${extents:-0 0 0 0}"
 }
 
-# A session of the script's own: a private runtime folder in $work, no platform, display or
-# session type inherited from the caller, and everything started ended when the script ends.
+# A session of the script's own: private runtime and cache folders in $work, no platform,
+# display or session type inherited from the caller, and everything started ended when the
+# script ends.
 begin_session() {
     work=$(mktemp -d)
     chmod 700 "$work"
     export XDG_RUNTIME_DIR=$work
+    # Openbox keeps its log and session files in the cache folder: this session's own, not the
+    # user's.
+    export XDG_CACHE_HOME=$work/cache
     unset QT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY XDG_SESSION_TYPE
     trap 'stop_all; rm -rf "$work"' EXIT
 }
