@@ -32,13 +32,13 @@ for i in $(seq 60); do
     sleep 2
 done
 [ -x "$game" ] || fail "no game at $game"
+x_server_start
 # Where the cells lie, as the game's own grid lays them out, when that tool is built beside it.
 geometrie=$(dirname "$game")/../bench/brett_geometrie
 if [ -z "${GRUNDWACHT_BRETT:-}" ] && [ -x "$geometrie" ]; then
     GRUNDWACHT_BRETT=$("$geometrie" 2>/dev/null || true)
     export GRUNDWACHT_BRETT
 fi
-x_server_start
 cp "$game" "$work/grundwacht"
 echo "Spiel: $game ($(date -u -r "$game" +%Y-%m-%dT%H:%M:%SZ), sha256 $(sha256sum "$game" | cut -c1-12))"
 

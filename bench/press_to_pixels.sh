@@ -12,7 +12,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 # shellcheck source=bench/x_server.sh
 . "$here/x_server.sh"
+x_server_start
 # The board's place and cells as the game's own grid lays them out.
 read -r -a board < <("$build/bench/brett_geometrie")
-x_server_start
 "$build/bench/press_to_pixels" "$game" "$build/bench/press_yardstick" "$presses" "${board[@]}"
