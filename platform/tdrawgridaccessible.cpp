@@ -1,6 +1,7 @@
 #include "tdrawgridaccessible.h"
 
 #include <QAccessibleEvent>
+#include <algorithm>
 #include <utility>
 
 #include "screenextents.h"
@@ -94,6 +95,7 @@ void TDrawGridAccessible::dropCells() const {
         QAccessible::deleteAccessibleInterface(id);
     }
     retiredIds_.clear();
+    reportedId_ = 0;
 }
 
 QAccessibleInterface* TDrawGridAccessible::child(int index) const {
@@ -134,11 +136,43 @@ QAccessibleInterface* TDrawGridAccessible::cellAt(int row, int column) const {
     return QAccessible::accessibleInterface(id);
 }
 
+// Orca takes a focus on an object of the same role, name and extents as the one it holds for
+// that object and says nothing (script_utilities.isSameObject() in locusOfFocusChanged()): a
+// new game on a covered cell, a jump at its end or a press that changes nothing would go
+// unheard. So a report that would read the same to it goes to a new object, and the one
+// reported before goes, which a reader then takes for none. The new object takes its id first:
+// Qt gives a freed id to the next object, whose path would then be the old one's.
 void TDrawGridAccessible::reportFocus(int col, int row) {
-    if (QAccessibleInterface* cell = cellAt(row, col)) {
-        QAccessibleEvent focus(cell, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
+    QAccessibleInterface* cell = cellAt(row, col);
+    if (cell == nullptr) {
+        return;
     }
+    auto* before =
+        dynamic_cast<TDrawGridCellAccessible*>(QAccessible::accessibleInterface(reportedId_));
+    const bool same = before != nullptr && before->columnIndex() == col &&
+                      before->rowIndex() == row &&
+                      before->text(QAccessible::Name) == cell->text(QAccessible::Name);
+    if (same) {
+        if (before == cell) {
+            cellIds_[static_cast<std::size_t>(grid()->cellIndex(col, row))] = 0;
+            cell = cellAt(row, col);
+        }
+        forgetObject(reportedId_);
+    }
+    reportedId_ = QAccessible::uniqueId(cell);
+    QAccessibleEvent focus(cell, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void TDrawGridAccessible::forgetObject(QAccessible::Id id) {
+    const auto retired = std::find(retiredIds_.begin(), retiredIds_.end(), id);
+    if (retired != retiredIds_.end()) {
+        retiredIds_.erase(retired);
+    }
+    if (id == reportedId_) {
+        reportedId_ = 0;
+    }
+    QAccessible::deleteAccessibleInterface(id);
 }
 
 QRect TDrawGridAccessible::rect() const {
@@ -185,8 +219,7 @@ void TDrawGridAccessible::renewCell(int index) {
     }
     retiredIds_.push_back(std::exchange(id, 0));
     while (retiredIds_.size() > static_cast<std::size_t>(KeptMoves * cellCount())) {
-        QAccessible::deleteAccessibleInterface(retiredIds_.front());
-        retiredIds_.pop_front();
+        forgetObject(retiredIds_.front());
     }
 }
 

@@ -44,7 +44,8 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override;
     // The cell under a point on the screen, nullptr for none.
     QAccessibleInterface* cellAtPoint(int x, int y) const;
-    // Reports a cell as the accessible focus.
+    // Reports a cell as the accessible focus, so that a reader speaks it whatever it heard
+    // before.
     void reportFocus(int col, int row);
 
     QAccessibleInterface* caption() const override { return nullptr; }
@@ -78,6 +79,8 @@ private:
     void makeCells() const;
     void dropCells() const;
     void renewCell(int index);
+    // Deletes a cell's object, current or retired, and forgets it.
+    void forgetObject(QAccessible::Id id);
 
     // Old objects kept per cell of the table, for a reader that is a few moves behind.
     static constexpr int KeptMoves = 4;
@@ -86,6 +89,8 @@ private:
     mutable std::vector<QAccessible::Id> rowIds_;
     // Objects of cells that read differently since, oldest first.
     mutable std::deque<QAccessible::Id> retiredIds_;
+    // The object last reported as the focus, which a reader holds; 0 once it is gone.
+    mutable QAccessible::Id reportedId_ = 0;
 };
 
 // One cell of a draw grid as it read when this object was made: its name and news stay, its

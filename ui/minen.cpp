@@ -62,9 +62,10 @@ TGrundwart::TGrundwart(std::unique_ptr<RandomSource> zufall, QWidget* parent)
     // the cell, so walking the edge reads them without a key of their own.
     ui_->MFeld->setOnArrivalNews([this](int col, int row) {
         QString nachbarn;
-        guarded([&] { nachbarn = RandNachbarn(Spiel, col, row); });
+        guarded([&] { nachbarn = Vorgelesen(RandNachbarn(Spiel, col, row), col, row); });
         return nachbarn;
     });
+    ui_->MFeld->setRefusedPressNews(QStringLiteral("Das Spiel ist aus. Alt+N beginnt ein neues."));
     guarded([this] { FormCreate(); });
     onScaleChange(*this, [this] { guarded([this] { MasstabGewechselt(); }); });
     // The frame is unknown until the window is shown: the classic one stands in for it.
@@ -122,6 +123,7 @@ void TGrundwart::StartClick() {
         Spiel.NeuesSpiel(*zufall_);
         ui_->LabelInfo->setText(startText_);
         gezeigt_.clear();
+        gehoert_.Vergessen();
         BrettZeigen();
         TDrawGrid& feld = *ui_->MFeld;
         feld.setEnabled(true);
@@ -182,28 +184,43 @@ void TGrundwart::ZeitTextSchreiben() {
 void TGrundwart::keyPressEvent(QKeyEvent* event) {
     const TDrawGrid& feld = *ui_->MFeld;
     const QPoint zelle = feld.currentCell();
+    const int taste = event->key();
     if (!feld.hasFocus() || zelle.x() < 0 ||
-        (event->key() != Qt::Key_N && event->key() != Qt::Key_W)) {
+        (taste != Qt::Key_N && taste != Qt::Key_W && taste != Qt::Key_G)) {
         QMainWindow::keyPressEvent(event);
         return;
     }
     errorguard::guarded([&] {
-        if (event->key() == Qt::Key_N) {
-            statusleiste_->Sagen(NachbarnZeile(Spiel, zelle.x(), zelle.y()));
+        const bool rueckwaerts = event->modifiers().testFlag(Qt::ShiftModifier);
+        if (taste == Qt::Key_N) {
+            statusleiste_->Sagen(
+                Vorgelesen(NachbarnZeile(Spiel, zelle.x(), zelle.y()), zelle.x(), zelle.y()));
         } else {
-            NaechsteRandzelleZeigen(event->modifiers().testFlag(Qt::ShiftModifier));
+            NaechsteRandzelleZeigen(rueckwaerts, taste == Qt::Key_G);
         }
     });
 }
 
-void TGrundwart::NaechsteRandzelleZeigen(bool rueckwaerts) {
+void TGrundwart::NaechsteRandzelleZeigen(bool rueckwaerts, bool nurGeaenderte) {
     const QPoint von = ui_->MFeld->currentCell();
-    const QPoint naechste = NaechsteRandzelle(Spiel, von.x(), von.y(), rueckwaerts);
+    const QPoint naechste = NaechsteRandzelle(Spiel, von.x(), von.y(), rueckwaerts,
+                                              nurGeaenderte ? &gehoert_ : nullptr);
     if (naechste.x() < 0) {
-        statusleiste_->Sagen(QStringLiteral("Keine andere verdeckte Zelle am Rand"));
+        statusleiste_->Sagen(nurGeaenderte
+                                 ? QStringLiteral("Keine geänderte Zelle am Rand")
+                                 : QStringLiteral("Keine andere verdeckte Zelle am Rand"));
     } else {
-        ui_->MFeld->setCurrentCell(naechste, RandNachbarn(Spiel, naechste.x(), naechste.y()));
+        ui_->MFeld->setCurrentCell(
+            naechste, Vorgelesen(RandNachbarn(Spiel, naechste.x(), naechste.y()), naechste.x(),
+                                 naechste.y()));
     }
+}
+
+QString TGrundwart::Vorgelesen(const QString& nachbarn, int spalte, int zeile) {
+    if (!nachbarn.isEmpty()) {
+        gehoert_.Gehoert(Spiel, spalte, zeile);
+    }
+    return nachbarn;
 }
 
 QString TGrundwart::MFeldZellName(int ACol, int ARow) const {

@@ -1,6 +1,7 @@
 #include "vorlesen.h"
 
 #include <QStringList>
+#include <utility>
 
 #include "zellansicht.h"
 
@@ -91,15 +92,35 @@ QString RandNachbarn(const TSpiel& spiel, int spalte, int zeile) {
                : QString();
 }
 
-QPoint NaechsteRandzelle(const TSpiel& spiel, int spalte, int zeile, bool rueckwaerts) {
+QString ZahlNachbarn(const TSpiel& spiel, int spalte, int zeile) {
+    return ZahlAmRand(spiel, spalte, zeile) ? NachbarnZeile(spiel, spalte, zeile) : QString();
+}
+
+void TNachbarnGehoert::Gehoert(const TSpiel& spiel, int spalte, int zeile) {
+    QString nachbarn = NachbarnZeile(spiel, spalte, zeile);
+    zeilen_.resize(static_cast<std::size_t>((spiel.MaxSpalte + 1) * (spiel.MaxZeile + 1)));
+    zeilen_[static_cast<std::size_t>(zeile * (spiel.MaxSpalte + 1) + spalte)] = std::move(nachbarn);
+}
+
+bool TNachbarnGehoert::Geaendert(const TSpiel& spiel, int spalte, int zeile) const {
+    const QString jetzt = NachbarnZeile(spiel, spalte, zeile);
+    const auto index = static_cast<std::size_t>(zeile * (spiel.MaxSpalte + 1) + spalte);
+    return index >= zeilen_.size() || zeilen_[index] != jetzt;
+}
+
+QPoint NaechsteRandzelle(const TSpiel& spiel, int spalte, int zeile, bool rueckwaerts,
+                         const TNachbarnGehoert* nurGeaenderte) {
     spiel.Zelle(spalte, zeile);
     const int spalten = spiel.MaxSpalte + 1;
     const int zellen = spalten * (spiel.MaxZeile + 1);
     const int von = zeile * spalten + spalte;
     const int schritt = rueckwaerts ? zellen - 1 : 1;
     for (int index = (von + schritt) % zellen; index != von; index = (index + schritt) % zellen) {
-        if (AmRand(spiel, index % spalten, index / spalten)) {
-            return {index % spalten, index / spalten};
+        const int s = index % spalten;
+        const int z = index / spalten;
+        if (AmRand(spiel, s, z) &&
+            (nurGeaenderte == nullptr || nurGeaenderte->Geaendert(spiel, s, z))) {
+            return {s, z};
         }
     }
     return {-1, -1};

@@ -273,11 +273,14 @@ TEST_F(Lesehilfen, TastenLesenDasBrettUndAendernNichts) {
     EXPECT_EQ(Neuigkeit(), QString());
     EXPECT_EQ(Stand(), stand);
 
-    // A flag and a single cell are news enough by their names.
+    // A flag is news enough by its name; a number opened on the edge comes with its neighbours,
+    // as it does when a key reaches it.
     Druecken(Qt::RightButton, 7, 3);
     EXPECT_EQ(Neuigkeit(), QString());
     Druecken(Qt::LeftButton, 8, 3);
-    EXPECT_EQ(Neuigkeit(), QString());
+    EXPECT_EQ(Neuigkeit(), QStringLiteral("Nachbarn: oben verdeckt, verdeckt, verdeckt; "
+                                          "links Fahne; rechts verdeckt; "
+                                          "unten verdeckt, verdeckt, verdeckt"));
 }
 
 TEST_F(Lesehilfen, DasEndeKommtMitDerZelleUndDasBrettBleibtBegehbar) {
