@@ -22,6 +22,17 @@ namespace {
 // so the build reads the corner from the design.
 constexpr QPoint FensterPosition(GRUNDWART_X, GRUNDWART_Y);
 
+// How to play, as the reader hears it once a game, after the cell it starts on. The board's
+// own description says only its size: a reader that speaks the board when the focus comes to
+// it would otherwise say this twice.
+QString Hilfe() {
+    return QStringLiteral(
+        "16 × 16 Zellen, 40 Minen. Pfeiltasten wählen eine Zelle, die Ziffern 7, 9, 1 und 3 "
+        "schräg, W die nächste verdeckte am Rand, G die nächste geänderte, N nennt ihre "
+        "Nachbarn. Linksklick oder Schrägstrich auf dem Ziffernblock deckt sie auf, Rechtsklick "
+        "oder Stern setzt oder nimmt eine Fahne.");
+}
+
 std::unique_ptr<RandomSource> ZufallVonDerUhr() {
     const auto jetzt = std::chrono::system_clock::now().time_since_epoch();
     return std::make_unique<SeededRandom>(static_cast<std::uint64_t>(
@@ -88,7 +99,6 @@ void TGrundwart::KomponentenErgaenzen() {
     minenText_ = std::make_unique<CaptionSizer>(*ui_->Label1);
     zeitText_ = std::make_unique<CaptionSizer>(*ui_->Label2);
     startText_ = ui_->LabelInfo->text();
-    hilfe_ = ui_->MFeld->accessibleDescription();
     bilder_ = TZellBilder::AusDenRessourcen();
 }
 
@@ -135,7 +145,7 @@ void TGrundwart::StartClick() {
         if (feld.currentCell().x() < 0) {
             feld.setCurrentCell({0, 0});
         }
-        feld.setCellNews(hilfe_);
+        feld.setCellNews(Hilfe());
         if (feld.hasFocus()) {
             feld.reportCurrentCell();
         } else {

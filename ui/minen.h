@@ -91,7 +91,6 @@ private:
     std::vector<TAnsicht> gezeigt_;
     TNachbarnGehoert gehoert_;
     QString startText_;
-    QString hilfe_;
     // The counters size themselves to their captions.
     std::unique_ptr<CaptionSizer> minenText_;
     std::unique_ptr<CaptionSizer> zeitText_;
