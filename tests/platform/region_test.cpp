@@ -1,6 +1,7 @@
 #include <QPainter>
 #include <QtTest/QTest>
 
+#include "gemalte_bereiche.h"
 #include "grid_fixture.h"
 
 namespace {

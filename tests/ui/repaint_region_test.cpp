@@ -1,23 +1,7 @@
-#include <QPaintEvent>
-
+#include "gemalte_bereiche.h"
 #include "window_fixture.h"
 
 namespace {
-
-// Collects the region of every paint of the board.
-class Bemalt : public QObject {
-public:
-    explicit Bemalt(QWidget& ziel) : QObject(&ziel) { ziel.installEventFilter(this); }
-    QRegion bereich;
-
-protected:
-    bool eventFilter(QObject*, QEvent* ereignis) override {
-        if (ereignis->type() == QEvent::Paint) {
-            bereich += static_cast<QPaintEvent*>(ereignis)->region();
-        }
-        return false;
-    }
-};
 
 using Zugbereich = FensterTest;
 
@@ -40,11 +24,11 @@ TEST_F(Zugbereich, EinZugMaltNurDieZelleDieSichAendert) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        Bemalt bemalt(feld);
+        GemalteBereiche bemalt(feld);
         Druecken(f.taste, f.spalte, f.zeile);
         EreignisseAbarbeiten();
         const QRect zelle = feld.cellRect(f.spalte, f.zeile);
-        EXPECT_EQ(bemalt.bereich, QRegion(QRect(AusKlient(zelle.topLeft()), zelle.size())));
+        EXPECT_EQ(bemalt.Bereich(), QRegion(QRect(AusKlient(zelle.topLeft()), zelle.size())));
         EXPECT_EQ(Bildschirm(), Gemalt());
     }
 }
