@@ -37,10 +37,10 @@ protected:
         }
     }
 
-    // The finished board stays on view, painted as an enabled one, but takes no presses, and
-    // none of them restarts the clock: the count shown is the player's time.
+    // The finished board stays on view, painted as an enabled one, as a window started on it
+    // shows it, but takes no presses, and none of them restarts the clock: the count shown is
+    // the player's time.
     void NimmtKeineDrueckeMehr() {
-        EXPECT_EQ(Gezeigt(), Gemalt());
         struct Druck {
             const char* name;
             Qt::MouseButton taste;
@@ -61,6 +61,7 @@ protected:
             EXPECT_EQ(Stand(), vorher);
             EXPECT_FALSE(w.Uhr().isActive());
         }
+        EXPECT_EQ(Gezeigt(), FrischGezeigt());
     }
 };
 

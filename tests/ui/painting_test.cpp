@@ -72,13 +72,17 @@ TEST_F(Malen, BildschirmZeigtNachJedemZugDasGanzeBrett) {
     }
 }
 
-// The widget's own paint puts exactly that client area inside its frame.
+// After moves the screen shows exactly that client area inside the widget's frame, and all of
+// it as a window started on the same board shows it: no repaint left a cell or the frame behind.
 TEST_F(Malen, WidgetZeigtDasBildImRahmen) {
     BrettSetzen(kSpielbrett);
     Druecken(Qt::LeftButton, 0, 0);
     Druecken(Qt::RightButton, 7, 3);
-    EXPECT_EQ(feld.grab().size(), QSize(499, 499));
-    EXPECT_EQ(Gezeigt(), Gemalt());
+    EreignisseAbarbeiten();
+    const QImage gezeigt = Gezeigt();
+    EXPECT_EQ(gezeigt.size(), QSize(499, 499));
+    EXPECT_EQ(gezeigt.copy(feld.contentsRect()), Gemalt());
+    EXPECT_EQ(gezeigt, FrischGezeigt());
 }
 
 // Every move that changes the board repaints before the press returns: the screen already

@@ -228,7 +228,21 @@ FensterStand FensterTest::Stand() {
 }
 
 QImage FensterTest::Gezeigt() {
-    return feld.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(feld.contentsRect());
+    return AufDemBildschirm(feld, feld.rect());
+}
+
+QImage FensterTest::FrischGezeigt() {
+    TestGrundwart frisch(std::make_unique<SeededRandom>(1));
+    // Set before the window shows, so that its first paint is the whole board.
+    frisch.SpielSetzen(w.Spiel());
+    frisch.show();
+    if (!QTest::qWaitForWindowExposed(&frisch)) {
+        ADD_FAILURE() << "das frische Fenster kam nicht";
+        return {};
+    }
+    EreignisseAbarbeiten();
+    const auto& frischesFeld = KomponenteVon<TDrawGrid>(frisch, "MFeld");
+    return AufDemBildschirm(frischesFeld, frischesFeld.rect());
 }
 
 QImage AufDemBildschirm(const QWidget& komponente, const QRect& bereich) {

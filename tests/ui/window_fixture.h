@@ -122,8 +122,11 @@ protected:
     QImage Gemalt() { return feld.paintToImage(); }
     // Whether a press on the board would reach the game: a finished board is walked, not played.
     bool NimmtDrueckeAn() const { return feld.isEnabled() && !feld.isReadOnly(); }
-    // What the widget itself paints inside its frame.
+    // What the screen shows of the grid, frame included, as the paints since the window came
+    // up left it.
     QImage Gezeigt();
+    // The same of a window started on the board this one plays now, which paints it whole.
+    QImage FrischGezeigt();
     // The grid's client area as the screen shows it now, without running any events.
     QImage Bildschirm();
     // Every mine of the board, flagged or not, in reading order.
