@@ -11,23 +11,18 @@ using Zugbereich = FensterTest;
 TEST_F(Zugbereich, EinZugMaltNurDieZelleDieSichAendert) {
     BrettSetzen(kSpielbrett);
     EreignisseAbarbeiten();
-    struct Fall {
-        const char* name;
-        Qt::MouseButton taste;
-        int spalte, zeile;
-    };
-    const Fall faelle[] = {
+    const ZellDruck druecke[] = {
         {"Fahne", Qt::RightButton, 9, 5},
         {"Fahne weg", Qt::RightButton, 9, 5},
         {"Zahl", Qt::LeftButton, 8, 4},
         {"Fahne neben der Zahl", Qt::RightButton, 7, 4},
     };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.name);
+    for (const ZellDruck& d : druecke) {
+        SCOPED_TRACE(d.name);
         GemalteBereiche bemalt(feld);
-        Druecken(f.taste, f.spalte, f.zeile);
+        Druecken(d);
         EreignisseAbarbeiten();
-        const QRect zelle = feld.cellRect(f.spalte, f.zeile);
+        const QRect zelle = feld.cellRect(d.spalte, d.zeile);
         EXPECT_EQ(bemalt.Bereich(), QRegion(QRect(AusKlient(zelle.topLeft()), zelle.size())));
         EXPECT_EQ(Bildschirm(), Gemalt());
     }

@@ -169,6 +169,19 @@ QImage BildAusRessource(const QString& pfad) {
     return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult FarbenStimmen(const QImage& bild, QPoint ecke,
+                                         const std::vector<Farbprobe>& proben) {
+    for (const Farbprobe& p : proben) {
+        const QRgb farbe = bild.pixel(ecke + p.punkt);
+        if (farbe != p.farbe) {
+            return ::testing::AssertionFailure()
+                   << "bei (" << p.punkt.x() << ", " << p.punkt.y() << ") " << Farbe(farbe)
+                   << " statt " << Farbe(p.farbe);
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 std::string LauterZellen(char ansicht) {
     std::string bild;
     for (int zeile = 0; zeile < Seite; ++zeile) {
