@@ -51,8 +51,9 @@ TGrundwart::TGrundwart(std::unique_ptr<RandomSource> zufall, QWidget* parent)
     connect(ui_->NeuesSpiel1, &QAction::triggered, this, &TGrundwart::StartClick);
     connect(ui_->MFeld, &TDrawGrid::edgeReached, this,
             [this] { statusleiste_->Sagen(QStringLiteral("Rand")); });
-    ui_->MFeld->setOnDrawCell([this](Canvas& canvas, int col, int row, const QRect& rect,
-                                     CellState) { MFeldDrawCell(col, row, rect, canvas); });
+    ui_->MFeld->setOnDrawCell([this](Canvas& canvas, int col, int row, QRect rect, CellState) {
+        MFeldDrawCell(col, row, rect, canvas);
+    });
     ui_->MFeld->setOnMouseDown([this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
         MFeldMouseDown(button, x, y);
     });

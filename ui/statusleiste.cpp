@@ -43,7 +43,7 @@ public:
     QAccessibleInterface* parent() const override { return ZugangVon(Leiste().Teile().Bereich); }
     int childCount() const override { return static_cast<int>(Anzeigen().size()); }
     QAccessibleInterface* child(int index) const override {
-        return index < 0 || index >= Anzeigen().size() ? nullptr : ZugangVon(Anzeigen()[index]);
+        return index < 0 || index >= Anzeigen().size() ? nullptr : ZugangVon(Anzeigen().at(index));
     }
     int indexOfChild(const QAccessibleInterface* kind) const override {
         return kind == nullptr

@@ -44,7 +44,7 @@ const QPixmap* BildFuer(TAnsicht ansicht, const TZellBilder& bilder) {
     }
 }
 
-void ZifferZeichnen(Canvas& canvas, const QRect& Rect, int Wert) {
+void ZifferZeichnen(Canvas& canvas, QRect Rect, int Wert) {
     canvas.setFontColor(QColor(ZiffernFarbe[static_cast<std::size_t>(Wert)]));
     canvas.setFontBold(true);
     canvas.setFontName(QStringLiteral("Tahoma"));
@@ -67,7 +67,7 @@ TZellBilder TZellBilder::AusDenRessourcen() {
             BildLaden(":/bilder/irrtum.xpm")};
 }
 
-void ZelleZeichnen(Canvas& canvas, const QRect& Rect, TAnsicht ansicht, const TZellBilder& bilder) {
+void ZelleZeichnen(Canvas& canvas, QRect Rect, TAnsicht ansicht, const TZellBilder& bilder) {
     if (const QPixmap* bild = BildFuer(ansicht, bilder)) {
         canvas.draw(Rect.left(), Rect.top(), *bild);
     } else if (ansicht == TAnsicht::Leer) {

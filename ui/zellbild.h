@@ -21,4 +21,4 @@ struct TZellBilder {
 
 // Draws a look into Rect, a cell of the grid, over the grid's aqua: a picture, silver for a cell
 // the disclosure uncovered, a digit in its colour, or nothing for a cell opened in play.
-void ZelleZeichnen(Canvas& canvas, const QRect& Rect, TAnsicht ansicht, const TZellBilder& bilder);
+void ZelleZeichnen(Canvas& canvas, QRect Rect, TAnsicht ansicht, const TZellBilder& bilder);
