@@ -1,9 +1,10 @@
 #include "zellbild.h"
 
+#include <QFileInfo>
+#include <QImageReader>
 #include <QRgb>
 #include <array>
 
-#include "bilder.h"
 #include "canvas.h"
 #include "classicstyle.h"
 
@@ -52,6 +53,13 @@ void ZifferZeichnen(Canvas& canvas, const QRect& Rect, int Wert) {
 }
 
 }  // namespace
+
+QPixmap BildLaden(const char* pfad) {
+    const QString datei = QString::fromUtf8(pfad);
+    QImageReader leser(datei, QFileInfo(datei).suffix().toLatin1());
+    leser.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(leser.read());
+}
 
 TZellBilder TZellBilder::AusDenRessourcen() {
     return {BildLaden(":/bilder/leer.xpm"), BildLaden(":/bilder/fahne.xpm"),
