@@ -9,7 +9,6 @@
 #include "errorguard.h"
 #include "platformchoice.h"
 #include "schriften.h"
-#include "statusleiste.h"
 #include "tdrawgridaccessible.h"
 
 namespace {
@@ -35,7 +34,6 @@ TAnwendung AnwendungStarten(int& argc, char** argv) {
     TAnwendung anwendung{std::make_unique<QApplication>(argc, argv), {}};
     errorguard::setTitle(QString::fromLatin1(ProgrammName));
     TDrawGridAccessible::install();
-    TStatusleiste::ZugangEinrichten();
     anwendung.FehlendeSchriften = SchriftenLaden();
     // The window's face, for everything it shows and the message boxes over it. Designer keeps
     // point sizes only, and this face is 13 pixels high on every screen.
