@@ -101,6 +101,8 @@ private:
 // place and state follow the grid. It has no object of its own: the grid and its place
 // identify it. In the table it stands in the row of its place in reading order.
 class TDrawGridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+    Q_DISABLE_COPY_MOVE(TDrawGridCellAccessible)
+
 public:
     TDrawGridCellAccessible(TDrawGrid* grid, int col, int row);
 
