@@ -60,6 +60,12 @@ bool AmRand(const TSpiel& spiel, int spalte, int zeile) {
            NachbarWo(spiel, spalte, zeile, [](TZelle n) { return n.Offen; });
 }
 
+// A cell's place in reading order; the cell lies on the board.
+std::size_t Leseindex(const TSpiel& spiel, int spalte, int zeile) {
+    return static_cast<std::size_t>(zeile) * static_cast<std::size_t>(spiel.MaxSpalte + 1) +
+           static_cast<std::size_t>(spalte);
+}
+
 bool ZahlAmRand(const TSpiel& spiel, int spalte, int zeile) {
     const TAnsicht ansicht = ZellAnsicht(spiel.Zelle(spalte, zeile));
     return Ziffer(ansicht) > 0 && NachbarWo(spiel, spalte, zeile, Verdeckt);
@@ -98,13 +104,13 @@ QString ZahlNachbarn(const TSpiel& spiel, int spalte, int zeile) {
 
 void TNachbarnGehoert::Gehoert(const TSpiel& spiel, int spalte, int zeile) {
     QString nachbarn = NachbarnZeile(spiel, spalte, zeile);
-    zeilen_.resize(static_cast<std::size_t>((spiel.MaxSpalte + 1) * (spiel.MaxZeile + 1)));
-    zeilen_[static_cast<std::size_t>(zeile * (spiel.MaxSpalte + 1) + spalte)] = std::move(nachbarn);
+    zeilen_.resize(Leseindex(spiel, spiel.MaxSpalte, spiel.MaxZeile) + 1);
+    zeilen_[Leseindex(spiel, spalte, zeile)] = std::move(nachbarn);
 }
 
 bool TNachbarnGehoert::Geaendert(const TSpiel& spiel, int spalte, int zeile) const {
     const QString jetzt = NachbarnZeile(spiel, spalte, zeile);
-    const auto index = static_cast<std::size_t>(zeile * (spiel.MaxSpalte + 1) + spalte);
+    const std::size_t index = Leseindex(spiel, spalte, zeile);
     return index >= zeilen_.size() || zeilen_[index] != jetzt;
 }
 
