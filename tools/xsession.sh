@@ -149,8 +149,8 @@ begin_session() {
     unset QT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY XDG_SESSION_TYPE
     trap end_session EXIT
 }
-end_session() {
-    local status=$?
+end_session() {  # [STATUS]
+    local status=${1:-$?}
     [ "$status" -eq 0 ] || report_gone
     stop_all
     rm -rf "$work"

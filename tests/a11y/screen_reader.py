@@ -24,17 +24,29 @@ def pruefen(bedingung, meldung):
         raise Fehler(meldung)
 
 
-def warten(bedingung, sekunden=10.0):
-    """Runs the bus's events until the condition holds; False when time runs out."""
-    ende = time.monotonic() + sekunden
+def ereignisse_abarbeiten():
     kontext = GLib.MainContext.default()
+    while kontext.pending():
+        kontext.iteration(False)
+
+
+def warten(bedingung, sekunden=30.0):
+    """Runs the bus's events until the condition holds; False when time runs out, which on a
+    busy machine is long after the program's answer."""
+    ende = time.monotonic() + sekunden
     while time.monotonic() < ende:
-        while kontext.pending():
-            kontext.iteration(False)
+        ereignisse_abarbeiten()
         if bedingung():
             return True
         time.sleep(0.02)
     return bedingung()
+
+
+def abwarten(objekt):
+    """Runs every event the program sent before it answers a question about `objekt`: its
+    events and its answers reach us in the order it sent them."""
+    objekt.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    ereignisse_abarbeiten()
 
 
 def programm(pid):
@@ -63,7 +75,8 @@ def alle(objekt):
 class Ereignisse:
     """Name changes, showings and the focus, as a screen reader receives them."""
 
-    def __init__(self):
+    def __init__(self, fenster):
+        self.fenster = fenster
         self.liste = []
         self.quellen = []
         self._hoerer = Atspi.EventListener.new(self._merken)
@@ -96,7 +109,8 @@ class Ereignisse:
                 if t == "object:state-changed:showing" and d == 1]
 
     def vergessen(self):
-        warten(lambda: False, 0.3)
+        """Forgets all the events of what happened so far."""
+        abwarten(self.fenster)
         self.liste.clear()
         self.quellen.clear()
 
@@ -138,7 +152,8 @@ def zug(tabelle, ereignisse, spalte, zeile, taste, erwartet):
     klicken(tabelle, spalte, zeile, taste)
     pruefen(warten(lambda: erwartet in ereignisse.fokus()),
             f"der Fokus folgt dem Klick nicht: {ereignisse.fokus()}, nicht {erwartet!r}")
-    warten(lambda: False, 0.5)
+    # The names of old objects are those their events last gave.
+    abwarten(tabelle)
     nachher = zellnamen(tabelle)
     geaendert = unterschiede(vorher, nachher)
     neu = zellobjekte(tabelle)
@@ -307,7 +322,7 @@ def main():
     app = programm(int(sys.argv[1]))
     fenster = next((k for k in app if k.getRole() == pyatspi.ROLE_FRAME), None)
     pruefen(fenster is not None, "kein Fenster")
-    ereignisse = Ereignisse()
+    ereignisse = Ereignisse(fenster)
     tabelle, leiste = baum_pruefen(fenster)
     pruefen(zellnamen(tabelle)[2][4] == name(2, 4, "verdeckt"), "Zelle (3, 5) falsch benannt")
 

@@ -33,7 +33,6 @@ notice_open() { [ -n "$(window_named Grundwacht)" ]; }
 eventually notice_open || { cat "$work/program.log" >&2; fail "no notice"; }
 window=$(window_named 'Grundwart ')
 [ -n "$window" ] || fail "no game window beside the notice"
-sleep 0.5
 
 for line in "Tahoma (${faces[0]}) aus dem Paket fonts-wine" \
     "DejaVu Sans (${faces[1]}) aus dem Paket fonts-dejavu-core"; do
@@ -44,13 +43,18 @@ echo "stderr names both faces with their packages"
 
 # Cell (0,0), clear of the notice centred over the window.
 read -r cx cy _ _ < <(client_geometry "$window")
-cell() { import -window root -crop "30x30+$((cx + 18))+$((cy + 77))" "$work/$1.png"; }
-cell before
+cell() { import -window root -crop "30x30+$((cx + 18))+$((cy + 77))" +repage "$work/$1.png"; }
+pixel() { convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
+# A covered tile: its bevel's corner white, its face grey.
+painted() { cell before && [ "$(pixel before 1 1)" = 255,255,255 ] && [ "$(pixel before 15 10)" = 193,193,193 ]; }
+changed() {
+    cell after
+    [ "$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)" != 0 ]
+}
+# The press goes to a board the game has painted, and the screen is read once it repainted.
+eventually painted || fail "cell (0,0) shows no covered tile behind the notice"
 xdotool mousemove "$((cx + 33))" "$((cy + 92))" click 3
-sleep 0.5
-cell after
-[ "$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)" != 0 ] ||
-    fail "a right press behind the notice left the cell as it was"
+eventually changed || fail "a right press behind the notice left the cell as it was"
 echo "a right press behind the notice changed the cell"
 
 notice_open || fail "the notice closed by itself"

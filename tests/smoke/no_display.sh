@@ -111,15 +111,21 @@ fi
 echo "-platform minimal: runs, no face reported missing"
 
 # A missing face is reported before the window shows; its files are hidden in a mount
-# namespace of this test's own, where one can be made.
+# namespace of this test's own. Where none can be made (a chroot, a container without the
+# right), the pages' message of a missing face is not compared, as missing_faces is skipped.
 faces=(/usr/share/wine/fonts/tahomabd.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
 namespace=(unshare --mount --propagation private)
 [ "$(id -u)" -eq 0 ] || namespace=(unshare --map-root-user --mount --propagation private)
 hide='for face; do mount --bind /dev/null "$face"; done; exec "$0" -platform minimal'
+missing_face='grundwacht: Schrift fehlt: '
 if "${namespace[@]}" true 2>/dev/null; then
     mapfile -t -O "${#printed[@]}" printed < <(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
         XDG_RUNTIME_DIR="$runtime" timeout 3 "${namespace[@]}" sh -c "$hide" "$program" \
-        "${faces[@]}" 2>&1 </dev/null | grep '^grundwacht: Schrift fehlt: ')
+        "${faces[@]}" 2>&1 </dev/null | grep "^$missing_face")
+    skipped=
+else
+    skipped=$missing_face
+    echo "no mount namespace here: the pages' message of a missing face is not compared (skipped)"
 fi
 
 # Each message a page quotes, as groff sets it on one long line: bold text is the message's
@@ -136,6 +142,10 @@ for line in sys.stdin:
 for page in "${pages[@]}"; do
     count=0
     while IFS= read -r message; do
+        if [ -n "$skipped" ] && [[ $message == "$skipped"* ]]; then
+            echo "$page: \"${message//$'\x01'/…}\" skipped, no face could be hidden here"
+            continue
+        fi
         pattern=$(printf '%s' "$message" | sed -e 's/[][\.*^$/]/\\&/g' -e 's/\x01/.\\+/g')
         # As the pages say: a plugin's own reason may follow its failure, and the user's
         # choice of platform ends any line.

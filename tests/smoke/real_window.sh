@@ -17,8 +17,8 @@ start_openbox "$display"
 "$program" >"$work/program.log" 2>&1 &
 game=$!
 started $game
+# Visible means framed and placed: the window manager maps the frame once it has both done.
 window=$(game_window "$game" "$work/program.log")
-sleep 1
 
 # The client's place and the frame extents lead back to the outer corner.
 read -r cx cy cw ch < <(client_geometry "$window")
@@ -34,14 +34,20 @@ echo "window class $class"
 # Cell (5,7): the grid's client starts at 16+2, 19+56+2 in the window's client area.
 cellx=$((18 + 5 * 31))
 celly=$((77 + 7 * 31))
-xdotool mousemove "$((cx + cellx + 15))" "$((cy + celly + 15))" click 1
-sleep 0.5
-import -window root "$work/shot.png"
 pixel() { convert "$work/shot.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:; }
-bevel=$(pixel "$((cx + cellx + 1))" "$((cy + celly + 1))")
-face=$(pixel "$((cx + cellx + 15))" "$((cy + celly + 10))")
-[ "$bevel" != "255,255,255" ] || [ "$face" != "193,193,193" ] ||
-    fail "the pressed cell still shows a covered tile"
+# The cell on the screen: its bevel's corner and its face.
+look() {
+    import -window root -crop "31x31+$((cx + cellx))+$((cy + celly))" +repage "$work/shot.png"
+    bevel=$(pixel 1 1)
+    face=$(pixel 15 10)
+}
+covered() { look && [ "$bevel" = "255,255,255" ] && [ "$face" = "193,193,193" ]; }
+open() { look && ! covered; }
+# The press goes to a board the game has painted, and the screen is read once it repainted.
+eventually covered || fail "the cell shows no covered tile before the press (bevel $bevel, face $face)"
+xdotool mousemove "$((cx + cellx + 15))" "$((cy + celly + 15))" click 1
+eventually open || fail "the pressed cell still shows a covered tile"
+look
 echo "the pressed cell is open (bevel $bevel, face $face)"
 
 wmctrl -i -c "$window"
