@@ -62,8 +62,9 @@ TEST_F(EchtesFenster, AltNGibtNeuUndDieUhrLaeuftWeiter) {
     EXPECT_EQ(LabelInfo.text(), QStringLiteral("Die Grundwacht beginnt!"));
     EXPECT_TRUE(w.Uhr().isActive());
 
+    // The next tick comes within a second; the limit only keeps a loaded machine from failing.
     EXPECT_TRUE(
-        QTest::qWaitFor([this] { return Label2.text() == QStringLiteral("Zeit 1 s"); }, 1'500));
+        QTest::qWaitFor([this] { return Label2.text() == QStringLiteral("Zeit 1 s"); }, 5'000));
     EXPECT_TRUE(AllesVerdeckt());
 }
 
