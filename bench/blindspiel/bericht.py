@@ -1,0 +1,139 @@
+"""The figures of a run, from the player's record of keys and clicks: games won and lost, keys
+per move, where Orca's clicks landed, which results went unspoken and how soon they came;
+printed as lines, a few examples of each kind of speech, and one JSON line."""
+import json
+import statistics
+import time
+
+from .brett import SEITE
+
+
+def brett_aus_klicks(klicks):
+    """Without the game's layout, the grid the clicks themselves lie on: the board is
+    regular, so a click off it stands out against the others."""
+    punkte = [(k["ort"] if k["ort"] is not None else k["zelle"], k["maus"][1], k["maus"][2])
+              for k in klicks
+              if k["maus"] and k["maus"][1:] != (0, 0)]
+    abstaende = []
+    for (p1, x1, y1), (p2, x2, y2) in zip(punkte, punkte[1:]):
+        if p1 % SEITE != p2 % SEITE:
+            abstaende.append((x2 - x1) / (p2 % SEITE - p1 % SEITE))
+        if p1 // SEITE != p2 // SEITE:
+            abstaende.append((y2 - y1) / (p2 // SEITE - p1 // SEITE))
+    if not abstaende:
+        return None
+    schritt_ = statistics.median(abstaende)
+    if schritt_ < 4:
+        return None
+    x0 = statistics.median(x - schritt_ * (p % SEITE) for p, x, _ in punkte)
+    y0 = statistics.median(y - schritt_ * (p // SEITE) for p, _, y in punkte)
+    # As the layout gives it: the first cell's corner, the pitch and a cell's size.
+    return (round(x0 - schritt_ / 2), round(y0 - schritt_ / 2), schritt_, schritt_)
+
+
+def fehlklick(k, brett):
+    """Why click k landed off the reader's cell, or None; brett: the board on the screen."""
+    if k["maus"] is None:
+        return "kein Mausereignis"
+    _, x, y = k["maus"]
+    if (x, y) == (0, 0):
+        return "0,0"
+    if brett:
+        bx, by, schritt_, groesse = brett
+        z, s = divmod(k["ort"] if k["ort"] is not None else k["zelle"], SEITE)
+        if not (bx + s * schritt_ <= x < bx + s * schritt_ + groesse
+                and by + z * schritt_ <= y < by + z * schritt_ + groesse):
+            return f"{x},{y} außerhalb von Zeile {z + 1}, Spalte {s + 1}"
+    return None
+
+
+def zahlen(s):
+    """The figures of the run s, as one dict, and the clicks off the reader's cell."""
+    def quantil(werte, q):
+        if not werte:
+            return None
+        w = sorted(werte)
+        return w[min(len(w) - 1, int(q * len(w)))]
+    # Keys per move: every key up to and including a move's click, charged to that move.
+    tasten_je_zug, laufend = [], 0
+    klick_zeiten = {k["gesendet"]: k for k in s.klicks}
+    for t, _, art in s.tasten:
+        laufend += 1
+        k = klick_zeiten.get(t)
+        if k is not None and k["veraendert"]:
+            tasten_je_zug.append(laufend)
+            laufend = 0
+    if s.brett is None:
+        s.brett = brett_aus_klicks(s.klicks)
+        s.brett_geschaetzt = True
+    spoken = [k["gesprochen"] for k in s.klicks if k["gesprochen"] is not None]
+    mit_alarm = [k["gesprochen"] for k in s.klicks
+                 if k["gesprochen"] is not None and k["kein_ort"]]
+    ohne_alarm = [k["gesprochen"] for k in s.klicks
+                  if k["gesprochen"] is not None and not k["kein_ort"]]
+    fehl = [(k, fehlklick(k, s.brett)) for k in s.klicks]
+    fehl = [(k, f) for k, f in fehl if f]
+    z = {
+        "spiele": len(s.spiele),
+        "gewonnen": s.spiele.count("gewonnen"),
+        "verloren": s.spiele.count("verloren"),
+        "abgebrochen": s.spiele.count("abgebrochen"),
+        "tasten": len(s.tasten),
+        "klicks": len(s.klicks),
+        "klicks_ohne_wirkung": sum(1 for k in s.klicks if not k["veraendert"]),
+        "zuege": s.zuege,
+        "tasten_je_zug": round(len(s.tasten) / max(1, s.zuege), 2),
+        "tasten_je_zug_median": quantil(tasten_je_zug, 0.5),
+        "tasten_je_zug_p90": quantil(tasten_je_zug, 0.9),
+        "klicks_daneben": len(fehl),
+        "klicks_lage": ("unbekannt" if s.brett is None else
+                        "aus den Klicks" if s.brett_geschaetzt else "aus dem Spiel"),
+        "klicks_andere_zelle_als_geplant": sum(
+            1 for k in s.klicks if k["ort"] is not None and k["ort"] != k["zelle"]),
+        "orca_kein_ort": sum(1 for k in s.klicks if k["kein_ort"]),
+        "tasten_antwort_ueber_2s": s.spaet,
+        "fenster_ohne_fokus_beim_start": s.fenster_ohne_fokus,
+        "ergebnis_nicht_gesprochen": sum(1 for k in s.klicks if k["gesprochen"] is None),
+        "ergebnis_nie_gesprochen": sum(1 for k in s.klicks if k.get("nie_gesprochen")),
+        "klick_bis_sprache_ms_median": round(1000 * statistics.median(spoken)) if spoken else None,
+        "klick_bis_sprache_ms_p90": round(1000 * quantil(spoken, 0.9)) if spoken else None,
+        "klick_bis_sprache_ms_median_mit_kein_ort":
+            round(1000 * statistics.median(mit_alarm)) if mit_alarm else None,
+        "klick_bis_sprache_ms_median_ohne_kein_ort":
+            round(1000 * statistics.median(ohne_alarm)) if ohne_alarm else None,
+        "minuten": round((time.monotonic() - s.start_zeit) / 60, 1),
+    }
+    return z, fehl
+
+
+def drucken(s, ausgabe):
+    """Prints the report of the run s (a Spieler)."""
+    z, fehl = zahlen(s)
+    print()
+    print(f"Spiele {z['spiele']}: gewonnen {z['gewonnen']}, verloren {z['verloren']}, "
+          f"abgebrochen {z['abgebrochen']}  ({z['minuten']} min)")
+    print(f"Tasten je Zug: {z['tasten_je_zug']} im Mittel, Median {z['tasten_je_zug_median']}, "
+          f"p90 {z['tasten_je_zug_p90']}  ({z['tasten']} Tasten, {z['zuege']} Züge, "
+          f"{z['klicks']} Klicktasten, {z['klicks_ohne_wirkung']} ohne Wirkung)")
+    print(f"Klicks daneben: {z['klicks_daneben']} (Lage der Zellen {z['klicks_lage']})")
+    for k, f in fehl[:5]:
+        print(f"  {k['taste']} bei Zeile {k['zelle'] // SEITE + 1}, Spalte {k['zelle'] % SEITE + 1}: {f}")
+    print(f"Klicks, bei denen Orcas Zelle nicht die geplante war: "
+          f"{z['klicks_andere_zelle_als_geplant']}")
+    print(f"Klicks mit Orcas \"Could not find current location\": {z['orca_kein_ort']}")
+    print(f"Klickergebnis nicht binnen 2 s gesprochen: {z['ergebnis_nicht_gesprochen']}, "
+          f"gar nicht: {z['ergebnis_nie_gesprochen']}")
+    print(f"Tasten, deren Antwort länger als 2 s ausblieb: {z['tasten_antwort_ueber_2s']}")
+    print(f"Klick bis Sprache: Median {z['klick_bis_sprache_ms_median']} ms, "
+          f"p90 {z['klick_bis_sprache_ms_p90']} ms")
+    print(f"  mit Orcas \"Could not find current location\" "
+          f"{z['klick_bis_sprache_ms_median_mit_kein_ort']} ms, ohne "
+          f"{z['klick_bis_sprache_ms_median_ohne_kein_ort']} ms (Median)")
+    print("Beispiele der Sprache:")
+    for art, texte in s.beispiele.items():
+        for t in texte[:3]:
+            print(f"  {art:12} {t}")
+    print(f"Protokolle: {ausgabe}/orca.log.gz (Orca roh), spieler.log")
+    if s.orca and s.orca.log_fehler:
+        print(f"Orcas Protokoll unvollständig: {s.orca.log_fehler}")
+    print(json.dumps(z, ensure_ascii=False))
