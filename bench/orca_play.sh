@@ -59,7 +59,7 @@ end_marked() {
         [ "$pid" != $$ ] && kill "$pid" 2>/dev/null || true
     done
 }
-trap 'end_marked; stop_all; rm -rf "$work"' EXIT
+trap 'end_marked; end_session' EXIT
 # DISPLAY is set before the session starts: the accessibility registry, started by the bus,
 # sends Orca's clicks through that display and sees none without it.
 trap 'exit 143' TERM

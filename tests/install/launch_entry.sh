@@ -16,8 +16,7 @@ program=$(sed -n 's/^Exec=//p' "$entry")
 echo "Exec=$program"
 
 begin_session
-display=$(free_display 180 199)
-start_xvfb "$display" 1280x1024
+start_xvfb 1280x1024
 start_openbox "$display"
 export DISPLAY=$display
 

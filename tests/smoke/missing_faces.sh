@@ -16,8 +16,7 @@ namespace=(unshare --mount --propagation private)
 "${namespace[@]}" true 2>/dev/null || { echo "no mount namespace here: skipped"; exit 77; }
 
 begin_session
-display=$(free_display 260 279)
-start_xvfb "$display" 1280x1024
+start_xvfb 1280x1024
 start_openbox "$display"
 export DISPLAY=$display
 

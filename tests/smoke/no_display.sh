@@ -14,10 +14,13 @@ program=$1
 shift
 pages=("$@")
 fail() { echo "no display: $*" >&2; exit 1; }
+source "$(dirname "$0")/../../tools/xsession.sh"
 
-# A runtime directory without a compositor's socket, where Wayland finds nobody.
-runtime=$(mktemp -d)
-trap 'rm -rf "$runtime"' EXIT
+# A runtime directory without a compositor's socket, where Wayland finds nobody, and an X
+# display no server can take meanwhile.
+begin_session
+runtime=$work
+hold_silent_display
 
 check() {  # WHAT EXPECTED [VARIABLE=VALUE ...] [-- OPTION ...]
     local what=$1 expected=$2 output status
@@ -38,35 +41,35 @@ check() {  # WHAT EXPECTED [VARIABLE=VALUE ...] [-- OPTION ...]
 printed=()
 
 needs="braucht eine grafische Anzeige; bitte in einer Desktop-Sitzung starten oder DISPLAY setzen (z. B. DISPLAY=:0 grundwacht)"
-x_gone="die X-Anzeige :9999 antwortet nicht"
+x_gone="die X-Anzeige $silent_display antwortet nicht"
 no_compositor="läuft kein Compositor"
 
 check "no display at all" "$needs"
 check "a Wayland session type, nothing named" "$needs" XDG_SESSION_TYPE=wayland
-check "an X display that does not answer" "$x_gone" DISPLAY=:9999
+check "an X display that does not answer" "$x_gone" DISPLAY="$silent_display"
 check "a Wayland display without a compositor" \
     "auf der Wayland-Anzeige grundwacht-wl-none $no_compositor" WAYLAND_DISPLAY=grundwacht-wl-none
 check "neither answers" \
     "$x_gone, auf der Wayland-Anzeige grundwacht-wl-none $no_compositor" \
-    DISPLAY=:9999 WAYLAND_DISPLAY=grundwacht-wl-none
+    DISPLAY="$silent_display" WAYLAND_DISPLAY=grundwacht-wl-none
 check "a platform that does not exist" \
     'Qt-Plattform "foo" ist nicht installiert (QT_QPA_PLATFORM=foo)' \
-    QT_QPA_PLATFORM=foo DISPLAY=:9999
+    QT_QPA_PLATFORM=foo DISPLAY="$silent_display"
 check "Wayland asked for, no compositor" \
     "auf der Wayland-Anzeige wayland-0 $no_compositor (QT_QPA_PLATFORM=wayland)" \
-    QT_QPA_PLATFORM=wayland DISPLAY=:9999
+    QT_QPA_PLATFORM=wayland DISPLAY="$silent_display"
 check "X11 asked for, its display not there" "$x_gone (QT_QPA_PLATFORM=xcb)" \
-    QT_QPA_PLATFORM=xcb DISPLAY=:9999
+    QT_QPA_PLATFORM=xcb DISPLAY="$silent_display"
 check "a list, none of it there" \
     "Qt-Plattform \"foo\" ist nicht installiert, auf der Wayland-Anzeige wayland-0 $no_compositor (QT_QPA_PLATFORM=foo;wayland)" \
     "QT_QPA_PLATFORM=foo;wayland"
-check "-display without DISPLAY" "$x_gone" -- -display :9999
-check "-platform xcb -display" "$x_gone (-platform xcb)" -- -platform xcb -display :9999
+check "-display without DISPLAY" "$x_gone" -- -display "$silent_display"
+check "-platform xcb -display" "$x_gone (-platform xcb)" -- -platform xcb -display "$silent_display"
 check "-platform xcb without a display" \
     "für X11 nennt weder DISPLAY noch -display eine Anzeige (-platform xcb)" -- -platform xcb
 check "-platform wayland, no compositor" \
     "auf der Wayland-Anzeige wayland-0 $no_compositor (-platform wayland)" \
-    DISPLAY=:9999 -- -platform wayland
+    DISPLAY="$silent_display" -- -platform wayland
 check "-platform wayland-egl, no compositor" \
     "auf der Wayland-Anzeige grundwacht-wl-none $no_compositor (-platform wayland-egl)" \
     WAYLAND_DISPLAY=grundwacht-wl-none -- -platform wayland-egl
@@ -82,13 +85,13 @@ if [ ! -e /dev/dri ]; then
 fi
 check "-platform outranks QT_QPA_PLATFORM" \
     'Qt-Plattform "foo" ist nicht installiert (-platform foo)' \
-    QT_QPA_PLATFORM=xcb DISPLAY=:9999 -- -platform foo
+    QT_QPA_PLATFORM=xcb DISPLAY="$silent_display" -- -platform foo
 
 # A scale factor that shows no window, whatever the display: zero or less, or no number at
 # all, before any platform is tried; one that makes the window larger than X11 allows, once
 # the window has its size.
 not_a_scale="ist keine Zahl größer als 0"
-check "QT_SCALE_FACTOR zero" "QT_SCALE_FACTOR=0 $not_a_scale" QT_SCALE_FACTOR=0 DISPLAY=:9999
+check "QT_SCALE_FACTOR zero" "QT_SCALE_FACTOR=0 $not_a_scale" QT_SCALE_FACTOR=0 DISPLAY="$silent_display"
 check "QT_SCALE_FACTOR negative" "QT_SCALE_FACTOR=-1.5 $not_a_scale" QT_SCALE_FACTOR=-1.5
 check "QT_SCALE_FACTOR not a number Qt reads" "QT_SCALE_FACTOR=1,5 $not_a_scale" \
     QT_SCALE_FACTOR=1,5 -- -platform minimal

@@ -9,8 +9,7 @@ fail() { echo "qt options: $*" >&2; exit 1; }
 source "$(dirname "$0")/../../tools/xsession.sh"
 
 begin_session
-display=$(free_display 220 239)
-start_xvfb "$display" 1280x1024
+start_xvfb 1280x1024
 start_openbox "$display"
 
 # OPTIONS... then what the window must show: its outer corner and its caption.

@@ -10,9 +10,8 @@ fail() { echo "real window: $*" >&2; exit 1; }
 source "$(dirname "$0")/../../tools/xsession.sh"
 begin_session
 
-display=$(free_display 90 120)
+start_xvfb 1280x1024
 export DISPLAY=$display
-start_xvfb "$display" 1280x1024
 start_openbox "$display"
 
 "$program" >"$work/program.log" 2>&1 &

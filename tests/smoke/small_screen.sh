@@ -39,8 +39,7 @@ check() {
     local ax=0 ay=0 aw ah
     IFS=x read -r sw sh <<<"$screen"
     aw=$sw ah=$sh
-    display=$(free_display 160 179)
-    start_xvfb "$display" "$screen"
+    start_xvfb "$screen"
     [ "$wm" = openbox ] && start_openbox "$display"
     if [ -n "$panel" ]; then
         # A window manager that has only just started can miss a dock mapped in that moment,

@@ -15,7 +15,7 @@ begin_session
 socket=grundwacht-wl-$$
 weston --backend=headless-backend.so --xwayland --socket="$socket" --no-config --idle-time=0 \
     --log="$work/weston.log" >/dev/null 2>&1 &
-started $!
+started $! weston "$work/weston.log"
 # Weston picks the X display number itself, the lowest free one, and starts XWayland there
 # when the first X client connects.
 xwayland_display() { sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log"; }
@@ -81,6 +81,7 @@ start_game "${session[@]}"
 expect_wayland "only a Wayland display"
 stop_game
 
-start_game "${session[@]}" DISPLAY="$(free_display 160 179)"
+hold_silent_display
+start_game "${session[@]}" DISPLAY="$silent_display"
 expect_wayland "an X display that does not answer"
 stop_game

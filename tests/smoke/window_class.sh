@@ -9,8 +9,7 @@ fail() { echo "window class: $*" >&2; exit 1; }
 source "$(dirname "$0")/../../tools/xsession.sh"
 
 begin_session
-display=$(free_display 240 259)
-start_xvfb "$display" 1280x1024
+start_xvfb 1280x1024
 export DISPLAY=$display
 
 check() {  # FILE_NAME CLASS

@@ -8,8 +8,7 @@ source "$(dirname "$0")/../../tools/xsession.sh"
 
 begin_session
 
-DISPLAY=$(free_display 90 139)
-export DISPLAY
-start_xvfb "$DISPLAY" 1280x1024
+start_xvfb 1280x1024
+export DISPLAY=$display
 start_openbox "$DISPLAY"
 "$@"
