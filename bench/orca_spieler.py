@@ -63,7 +63,10 @@ def ohne_orca_spielen(args, programm):
         z, _ = bericht.zahlen(spieler)
         print(json.dumps({k: z[k] for k in ("spiele", "gewonnen", "verloren", "abgebrochen",
                                             "tasten", "zuege", "tasten_je_zug",
-                                            "tasten_je_zug_median", "tasten_je_zug_p90")}))
+                                            "tasten_je_zug_median", "tasten_je_zug_p90",
+                                            "schranke_je_zug", "tasten_zur_schranke",
+                                            "tasten_nach_art", "w_ohne_neues", "g_ohne_neues")},
+                         ensure_ascii=False))
         if behalten:
             print(f"Protokoll: {args.ausgabe}/spieler.log")
 

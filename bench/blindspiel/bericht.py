@@ -1,11 +1,13 @@
 """The figures of a run, from the player's record of keys and clicks: games won and lost, keys
 per move, where Orca's clicks landed, which results went unspoken and how soon they came;
 printed as lines, a few examples of each kind of speech, and one JSON line."""
+import collections
 import json
 import statistics
 import time
 
-from .brett import SEITE
+from .brett import GEHTASTEN, SEITE
+from .worte import MUSTER
 
 
 def brett_aus_klicks(klicks):
@@ -47,6 +49,41 @@ def fehlklick(k, brett):
     return None
 
 
+def art_der_taste(taste, art):
+    """What a key was for: a click, walking, W, G, N, or anything else (Tab, Alt+N)."""
+    if art == "klick":
+        return "klick"
+    if taste in GEHTASTEN:
+        return "gehen"
+    taste = taste.removeprefix("shift+")
+    return taste if taste in ("w", "g", "n") else "sonst"
+
+
+def braille_nach_tasten(s):
+    """For the keys whose answer named a cell: how many there were, and how many of them left
+    that cell's name, as spoken, on the braille line; the same for the click keys alone.
+    None where Orca wrote no braille line at all."""
+    ereignisse = s.orca.seit(0) if s.orca else []
+    if not any(art == "braille" for _, _, art, _ in ereignisse):
+        return None
+    zaehler = {"zelle": 0, "zeigt": 0, "klick": 0, "klick_zeigt": 0}
+    for n, ((_, _, art), ab) in enumerate(zip(s.tasten, s.marken)):
+        bis = s.marken[n + 1] if n + 1 < len(s.marken) else len(ereignisse)
+        fenster = ereignisse[ab:bis]
+        name = next((m.group(0) for _, _, a, d in fenster if a == "sprache"
+                     for m in [MUSTER["zelle"].search(d)] if m), None)
+        if name is None:
+            continue
+        zeile = next((d for _, _, a, d in reversed(fenster) if a == "braille"), "")
+        zeigt = name in zeile
+        zaehler["zelle"] += 1
+        zaehler["zeigt"] += zeigt
+        if art == "klick":
+            zaehler["klick"] += 1
+            zaehler["klick_zeigt"] += zeigt
+    return zaehler
+
+
 def zahlen(s):
     """The figures of the run s, as one dict, and the clicks off the reader's cell."""
     def quantil(werte, q):
@@ -71,6 +108,10 @@ def zahlen(s):
                  if k["gesprochen"] is not None and k["kein_ort"]]
     ohne_alarm = [k["gesprochen"] for k in s.klicks
                   if k["gesprochen"] is not None and not k["kein_ort"]]
+    zuege = [k for k in s.klicks if k["veraendert"]]
+    schranken = [k["schranke"] for k in zuege if k["schranke"] is not None]
+    arten = collections.Counter(art_der_taste(t, art) for _, t, art in s.tasten)
+    braille = braille_nach_tasten(s)
     fehl = [(k, fehlklick(k, s.brett)) for k in s.klicks]
     fehl = [(k, f) for k, f in fehl if f]
     z = {
@@ -101,6 +142,18 @@ def zahlen(s):
             round(1000 * statistics.median(mit_alarm)) if mit_alarm else None,
         "klick_bis_sprache_ms_median_ohne_kein_ort":
             round(1000 * statistics.median(ohne_alarm)) if ohne_alarm else None,
+        "schranke_je_zug": round(sum(schranken) / len(schranken), 2) if schranken else None,
+        "zuege_ohne_schranke": len(zuege) - len(schranken),
+        "schranke_bei_unvollstaendigem_modell": sum(
+            1 for k in zuege if k["schranke"] is not None and not k["modell_exakt"]),
+        "tasten_zur_schranke": round(len(s.tasten) / sum(schranken), 3) if schranken else None,
+        "tasten_nach_art": dict(sorted(arten.items())),
+        "w_ohne_neues": s.ohne_neues["w"],
+        "g_ohne_neues": s.ohne_neues["g"],
+        "braille_nach_zelle": braille and braille["zelle"],
+        "braille_zeigt_zelle": braille and braille["zeigt"],
+        "braille_nach_klick": braille and braille["klick"],
+        "braille_klick_zeigt_zelle": braille and braille["klick_zeigt"],
         "minuten": round((time.monotonic() - s.start_zeit) / 60, 1),
     }
     return z, fehl
@@ -129,6 +182,18 @@ def drucken(s, ausgabe):
     print(f"  mit Orcas \"Could not find current location\" "
           f"{z['klick_bis_sprache_ms_median_mit_kein_ort']} ms, ohne "
           f"{z['klick_bis_sprache_ms_median_ohne_kein_ort']} ms (Median)")
+    if z["schranke_je_zug"] is not None:
+        print(f"Schranke: {z['schranke_je_zug']} Tasten je Zug mit Klick, wo die Leser-Zelle "
+              f"stand, auf dem Brett des Zuges (Pfeile, 7 9 1 3, Pos1/Ende, Bild, Strg+Pos1/Ende, "
+              f"W, G); Tasten zur Schranke {z['tasten_zur_schranke']}  "
+              f"({z['zuege_ohne_schranke']} Züge ohne, "
+              f"{z['schranke_bei_unvollstaendigem_modell']} auf unvollständigem Modell)")
+    print(f"Tasten nach Art: {z['tasten_nach_art']}; W ohne Neues {z['w_ohne_neues']}, "
+          f"G ohne Neues {z['g_ohne_neues']}")
+    if z["braille_nach_zelle"] is not None:
+        print(f"Braille: nach {z['braille_nach_zelle']} Tasten, deren Antwort eine Zelle nannte, "
+              f"zeigte die Braillezeile sie {z['braille_zeigt_zelle']}-mal; nach "
+              f"{z['braille_nach_klick']} Klicks {z['braille_klick_zeigt_zelle']}-mal")
     print("Beispiele der Sprache:")
     for art, texte in s.beispiele.items():
         for t in texte[:3]:

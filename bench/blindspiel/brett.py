@@ -11,6 +11,7 @@ MINE = "M"
 GEHTASTEN = ["Up", "Down", "Left", "Right", "7", "9", "1", "3", "Home", "End", "Prior", "Next",
              "ctrl+Home", "ctrl+End"]
 W_TASTEN = ("w", "shift+w")
+G_TASTEN = ("g", "shift+g")
 
 
 def nachbarn(p):

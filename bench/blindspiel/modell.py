@@ -18,6 +18,9 @@ class Modell:
         # Cells W passed over since the board last changed near them: none is a covered cell
         # on the edge.
         self.abseits = set()
+        # The neighbours each cell was last heard with, {cell: {neighbour: state}}: G stops
+        # where they changed since, or where none were heard.
+        self.gehoerte_nachbarn = {}
 
     def offen(self, p):
         return isinstance(self.zelle[p], int) or self.zelle[p] == OFFEN
@@ -134,12 +137,28 @@ class Modell:
             return any(self.zelle[q] in (VERDECKT, UNBEKANNT) for q in nachbarn(p))
         return False
 
-    def w_gehoert(self, von, nach, rueckwaerts):
+    def geaendert(self, q, gehoerte=None):
+        """Whether G would stop at q, one of W's cells: its neighbours were never heard, or
+        the model knows them otherwise than they were last heard. gehoerte: a record other
+        than the model's own."""
+        gehoert = (self.gehoerte_nachbarn if gehoerte is None else gehoerte).get(q)
+        return gehoert is None or any(self.zelle[r] != w for r, w in gehoert.items())
+
+    def g_ziel(self, pos, rueckwaerts=False):
+        """Where the game's `g` goes from pos, by the model; None with no such cell."""
+        rand = [q for q in self.rand(vermutet=True) if self.geaendert(q)]
+        return self.w_im_rand(rand, pos, rueckwaerts)
+
+    def w_gehoert(self, von, nach, rueckwaerts, nur_ungehoerte=False):
         """W went from von to nach (None: to no cell): no cell it passed over is a covered
-        cell on the edge."""
+        cell on the edge. nur_ungehoerte: G went, which passes over the cells heard since
+        they last changed too, so only those never heard are known to be off the edge."""
         schritt_ = -1 if rueckwaerts else 1
         q = (von + schritt_) % (SEITE * SEITE)
         while q not in (von, nach):
+            if nur_ungehoerte and q in self.gehoerte_nachbarn:
+                q = (q + schritt_) % (SEITE * SEITE)
+                continue
             self.abseits.add(q)
             if self.zelle[q] == VERDECKT and any(self.offen(r) for r in nachbarn(q)):
                 # The model had it covered on the edge, the game did not stop there: what the
@@ -168,9 +187,12 @@ class Modell:
             n = nachbarn_lesen(t)
             if n is not None and self.pos is not None:
                 z0, s0 = divmod(self.pos, SEITE)
+                gehoert = {}
                 for (dz, ds), zustand in n.items():
                     z, s = z0 + dz, s0 + ds
                     if zustand is not None and 0 <= z < SEITE and 0 <= s < SEITE:
                         self.gehoert(z, s, zustand)
+                        gehoert[z * SEITE + s] = zustand
+                self.gehoerte_nachbarn[self.pos] = gehoert
         self.schliessen()
 

@@ -26,10 +26,12 @@ def beenden(prozess):
 
 def ereignis(zeile, jetzt):
     """The event a line of Orca's debug output holds, as (received, Orca's time or None, kind,
-    data), or None. Kinds: "sprache" (text), "maus" (button, x, y), "ort" (cell), "bereit"."""
-    m = MUSTER["sprache"].match(zeile)
-    if m:
-        return jetzt, zeitstempel(m, jetzt), "sprache", m.group(5)
+    data), or None. Kinds: "sprache" and "braille" (text), "maus" (button, x, y), "ort" (cell),
+    "bereit"."""
+    for art in ("sprache", "braille"):
+        m = MUSTER[art].match(zeile)
+        if m:
+            return jetzt, zeitstempel(m, jetzt), art, m.group(5)
     m = MUSTER["maus"].match(zeile)
     if m:
         return jetzt, zeitstempel(m, jetzt), "maus", (m.group(5), int(m.group(6)),
@@ -102,8 +104,9 @@ class Orca(Ereignisse):
         einstellungen = os.path.join(arbeit, "orca-einstellungen")
         os.makedirs(einstellungen, exist_ok=True)
         # Speech is logged before it goes to a synthesizer; with none Orca logs and stays quiet.
+        # Braille is on as a player with a display has it: Orca logs each line it would show.
         allgemein = {"speechServerFactory": "grundwacht_ohne_sprachausgabe",
-                     "speechFactoryModules": []}
+                     "speechFactoryModules": [], "enableBraille": True}
         with open(os.path.join(einstellungen, "user-settings.conf"), "w") as f:
             json.dump({"general": allgemein, "pronunciations": {}, "keybindings": {},
                        "profiles": {"default": {"profile": ["Default", "default"],

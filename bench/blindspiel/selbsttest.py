@@ -36,6 +36,8 @@ def muster_pruefen():
     for text, art in [("Rand", "Rand"), ("Nachbarn: oben Rand, Rand, Rand", "Nachbarn"),
                       ("Leider verloren!", "Spielende"), ("23 Zellen aufgedeckt", "aufgedeckt"),
                       ("Keine andere verdeckte Zelle am Rand", "w ohne Ziel"),
+                      ("Keine geänderte Zelle am Rand.", "g ohne Ziel"),
+                      ("Das Spiel ist aus. Alt+N beginnt ein neues.", "Spiel ist aus"),
                       ("Could not find current location.", "Orca: kein Ort")]:
         assert art_der_rede(text) == art, (text, art_der_rede(text))
     # Counting: a 1 with two covered neighbours, one of them also next to a 1 alone.
@@ -65,6 +67,7 @@ class Probe:
     def __init__(self, pfad, seed):
         self.ohr = OhneOrca(pfad, seed)
         self.arten = {art_der_rede(t) for t in self.texte(0)}
+        self.mit_g = any(MUSTER["hilfe_g"].search(t) for t in self.texte(0))
 
     def texte(self, ab):
         return [d for _, _, art, d in self.ohr.seit(ab) if art == "sprache"]
@@ -121,6 +124,11 @@ def w_runde_pruefen(probe):
     wahr = probe.ohr.brett()
     assert all(modell.zelle[p] in (VERDECKT, UNBEKANNT) for p in range(SEITE * SEITE)
                if wahr[p] == "verdeckt")
+    if probe.mit_g:
+        # The round heard every cell W stops at: G finds none changed, as the model says.
+        assert modell.g_ziel(modell.pos) is None, modell.g_ziel(modell.pos)
+        texte = probe.taste("g")
+        assert any(MUSTER["kein_geaendert"].search(t) for t in texte), texte
 
 
 def selbsttest(programm):

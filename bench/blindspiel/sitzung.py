@@ -7,10 +7,10 @@ import os
 import subprocess
 import time
 
-from .brett import SEITE, UNBEKANNT, VERDECKT, W_TASTEN, schritt
+from .brett import SEITE, UNBEKANNT, VERDECKT, W_TASTEN, nachbarn, schritt
 from .modell import Modell
 from .orca import beenden
-from .wege import wege
+from .wege import wege, wege_der_schranke
 from .worte import MUSTER, art_der_rede, zellen_im_text
 
 
@@ -24,6 +24,9 @@ class Sitzung:
         self.fenster = fenster
         self.modell = Modell()
         self.tasten = []      # (time, key, kind)
+        self.marken = []      # for each key, the index of the first event after it
+        self.probe = False    # keys sent now only show what the game says, off the figures
+        self.probe_tasten = []
         self.klicks = []      # dicts: key, cell, sent, spoken_after, mouse, changed
         self.zuege = 0
         self.beispiele = collections.defaultdict(list)
@@ -31,6 +34,11 @@ class Sitzung:
         self.ende_gehoert = None
         self.letzte_art, self.letzte_taste = "neu", None
         self.n_geht = None      # whether the game has the neighbours key
+        self.g_geht = False     # whether it has G, by its help line
+        self.ohne_neues = collections.Counter()  # W and G presses that told the model nothing
+        # Where the reader stood when the move under way began, and what it had heard then:
+        # the bound of the move counts the keys from there.
+        self.zug_von, self.zug_gehoerte = None, {}
         self.n_fehlt = 0
         self.spaet = 0          # keys whose answer took longer than 2 s
         self.ratlos = 0
@@ -60,17 +68,28 @@ class Sitzung:
         self.gesehen += len(neu)
         texte = []
         for _, _, art, daten in neu:
+            if art == "braille":
+                self.log(f"  Braille: {daten}")
+                art = "Probe: Braille" if self.probe else "Braille"
+                if len(self.beispiele[art]) < 4 and daten not in self.beispiele[art]:
+                    self.beispiele[art].append(daten)
             if art != "sprache":
                 continue
             texte.append(daten)
             self.log(f"  hört: {daten}")
             kind = art_der_rede(daten)
-            if kind == "Nachbarn" and self.letzte_taste in W_TASTEN:
-                kind = "w-Nachbarn"
+            sprung = {"w": "w", "shift+w": "w", "g": "g", "shift+g": "g"}.get(self.letzte_taste)
+            if kind == "Nachbarn" and sprung:
+                kind = f"{sprung}-Nachbarn"
+            elif kind == "Nachbarn" and self.letzte_art == "klick":
+                kind = "Klick-Nachbarn"
             if kind == "Zelle":
                 kind = {"klick": "Klickergebnis", "neu": "Spielbeginn"}.get(
-                    self.letzte_art, "w-Sprung" if self.letzte_taste in W_TASTEN
-                    else "Gehen")
+                    self.letzte_art, f"{sprung}-Sprung" if sprung else "Gehen")
+            if self.probe:
+                kind = "Probe: " + kind
+            if MUSTER["hilfe_g"].search(daten):
+                self.g_geht = True
             if len(self.beispiele[kind]) < 4 and daten not in self.beispiele[kind]:
                 self.beispiele[kind].append(daten)
             if MUSTER["gewonnen"].search(daten):
@@ -86,7 +105,11 @@ class Sitzung:
         ab = self.orca.marke()
         gesendet = time.time()
         self.orca.senden(taste)
-        self.tasten.append((gesendet, taste, art))
+        if self.probe:
+            self.probe_tasten.append((gesendet, taste, art))
+        else:
+            self.tasten.append((gesendet, taste, art))
+            self.marken.append(ab)
         self.letzte_art, self.letzte_taste = art, taste
         self.log(f"Taste {taste} ({art})")
 
@@ -98,7 +121,8 @@ class Sitzung:
                 if ziel is not None:
                     return any(z * SEITE + s == ziel for z, s, _ in zellen_im_text(t))
                 return bool(MUSTER["zelle"].search(t) or MUSTER["rand"].match(t)
-                            or MUSTER["kein_rand"].search(t))
+                            or MUSTER["kein_rand"].search(t)
+                            or MUSTER["kein_geaendert"].search(t))
             if art == "lesen":
                 return bool(MUSTER["nachbarn"].search(t))
             return bool(MUSTER["zelle"].search(t))
@@ -121,7 +145,7 @@ class Sitzung:
             for t in weg:
                 if t in W_TASTEN:
                     erwartet = self.modell.w_ziel(self.modell.pos, t == "shift+w")
-                    self.w_druecken(t)
+                    self.springen(t)
                 else:
                     von, erwartet = self.modell.pos, schritt(t, self.modell.pos)
                     i, _, _ = self.taste(t, "gehen", erwartet)
@@ -141,10 +165,12 @@ class Sitzung:
                     break
         return self.modell.pos == ziel
 
-    def w_druecken(self, taste):
-        """W or Shift+W: the cell it reaches is spoken with its neighbours, wherever the model
-        expected it; the cells it passed over are no covered cells on the edge."""
-        von = self.modell.pos
+    def springen(self, taste):
+        """W or G, forwards or back: the cell it reaches is spoken with its neighbours,
+        wherever the model expected it; the cells W passed over are no covered cells on the
+        edge, and those G passed over none that was never heard."""
+        von, vorher = self.modell.pos, list(self.modell.zelle)
+        g = taste in ("g", "shift+g")
         i, _, _ = self.taste(taste, "gehen")
         if i is not None and MUSTER["zelle"].search(self.orca.ereignisse[i][3]):
             self.nachbarn_abwarten(i)
@@ -153,10 +179,13 @@ class Sitzung:
         if i is None:
             self.nachholen()
             return
-        if any(MUSTER["kein_rand"].search(t) for t in texte):
-            self.modell.w_gehoert(von, None, taste == "shift+w")
+        rueckwaerts = taste.startswith("shift+")
+        if any(MUSTER["kein_rand" if not g else "kein_geaendert"].search(t) for t in texte):
+            self.modell.w_gehoert(von, None, rueckwaerts, nur_ungehoerte=g)
         elif von is not None and self.modell.pos != von:
-            self.modell.w_gehoert(von, self.modell.pos, taste == "shift+w")
+            self.modell.w_gehoert(von, self.modell.pos, rueckwaerts, nur_ungehoerte=g)
+        if self.modell.zelle == vorher:
+            self.ohne_neues[taste[-1]] += 1
 
     def nachbarn_abwarten(self, i):
         """Orca logs a cell's news as a line of its own after the name: both are to be heard,
@@ -203,6 +232,7 @@ class Sitzung:
         self.modell.zelle = [VERDECKT] * (SEITE * SEITE)
         if self.modell.pos is None:
             self.zur_ecke()
+        self.zug_von, self.zug_gehoerte = self.modell.pos, {}
 
     def zur_ecke(self):
         """Ctrl+Home: the top-left cell is spoken, or the edge when the reader is there."""
@@ -219,10 +249,23 @@ class Sitzung:
             return False
         self.ratlos = 0
         vorher = self.modell.zelle[p]
+        # The fewest keys for this move, on the board as it was since the last move: the
+        # model knows it best now, just before the click.
+        schranke = None
+        if self.zug_von is not None:
+            weg = wege_der_schranke(self.modell, self.zug_von, self.zug_gehoerte, self.g_geht).get(p)
+            schranke = None if weg is None else len(weg) + 1
         i, ab, gesendet = self.taste(taste, "klick")
+        if i is not None and self.g_geht:
+            ergebnis = [w for _, _, w in zellen_im_text(self.orca.ereignisse[i][3])]
+            if (ergebnis and isinstance(ergebnis[0], int) and ergebnis[0] > 0
+                    and any(self.modell.zelle[q] in (VERDECKT, UNBEKANNT) for q in nachbarn(p))):
+                # A number on the edge comes with its neighbours, in an utterance of its own.
+                self.nachbarn_abwarten(i)
         texte = self.hoeren()
         eintrag = {"taste": taste, "zelle": p, "gesendet": gesendet, "gesprochen": None,
-                   "maus": None, "ort": None, "kein_ort": False}
+                   "maus": None, "ort": None, "kein_ort": False, "schranke": schranke,
+                   "modell_exakt": self.modell.exakt()}
         for empfangen, orca_zeit, art, daten in self.orca.seit(ab):
             if art == "ort" and eintrag["maus"] is None:
                 eintrag["ort"] = daten
@@ -255,6 +298,7 @@ class Sitzung:
         self.klicks.append(eintrag)
         if eintrag["veraendert"]:
             self.zuege += 1
+            self.zug_von, self.zug_gehoerte = self.modell.pos, dict(self.modell.gehoerte_nachbarn)
         return True
 
     def neu_lesen(self, p):

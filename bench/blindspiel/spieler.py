@@ -2,7 +2,8 @@
 keys, or guess the least risky cell; and the games one after another until the run ends."""
 import time
 
-from .brett import FAHNE, OFFEN, SEITE, UNBEKANNT, VERDECKT, W_TASTEN, nachbarn, schritt
+from .brett import (FAHNE, G_TASTEN, OFFEN, SEITE, UNBEKANNT, VERDECKT, W_TASTEN, nachbarn,
+                    schritt)
 from .folgern import folgerungen, risiko
 from .sitzung import Sitzung
 from .wege import wege as wege_von
@@ -83,14 +84,17 @@ class Spieler(Sitzung):
         return bestes[3], bestes[2]
 
     def erkunden(self, unklar, wege):
-        """Hears the cells worth hearing for the fewest keys each: W speaks the cell it reaches
-        with its neighbours, and so does any key that reaches a cell on the edge; elsewhere a
-        key speaks the cell alone, N the neighbours where the reader stands. Returns False when
-        none can be reached."""
+        """Hears the cells worth hearing for the fewest keys each: W and G speak the cell they
+        reach with its neighbours, and so does any key that reaches a cell on the edge;
+        elsewhere a key speaks the cell alone, N the neighbours where the reader stands. G goes
+        only where something changed, so it comes first where it hears as much as W. Returns
+        False when none can be reached."""
         m = self.modell
         kandidaten = []  # (cells heard, keys, key sequence, N after it)
-        for taste in W_TASTEN:
-            ziel = m.w_ziel(m.pos, taste == "shift+w", vermutet=True)
+        for taste in (G_TASTEN if self.g_geht else ()) + W_TASTEN:
+            rueckwaerts = taste.startswith("shift+")
+            ziel = (m.g_ziel(m.pos, rueckwaerts) if taste in G_TASTEN
+                    else m.w_ziel(m.pos, rueckwaerts, vermutet=True))
             if ziel is not None:
                 gewinn = len(unklar & ({ziel} | set(nachbarn(ziel))))
                 kandidaten.append((gewinn, 1, [taste], False))
@@ -106,8 +110,8 @@ class Spieler(Sitzung):
             return False
         gewinn, kosten, weg, lesen = max(kandidaten, key=lambda k: (k[0] / k[1], -k[1]))
         self.log(f"Erkunden: {' '.join(weg)}{' n' if lesen else ''} für {gewinn} Zellen")
-        if weg == ["w"] or weg == ["shift+w"]:
-            self.w_druecken(weg[0])
+        if len(weg) == 1 and weg[0] in W_TASTEN + G_TASTEN:
+            self.springen(weg[0])
             return True
         ziel = m.pos
         for t in weg:
@@ -124,6 +128,7 @@ class Spieler(Sitzung):
             self.auswerten(self.hoeren())
 
     def spielen(self):
+        """Plays until the run's limits, then tries the answers of proben()."""
         self.rand_probe()
         grenze = time.monotonic() + 60 * self.args.minuten
         while (len(self.spiele) < self.args.spiele and self.spiele.count("gewonnen") < self.args.siege
@@ -161,5 +166,31 @@ class Spieler(Sitzung):
                 self.hoeren()
                 self.taste("alt+n", "neu")
                 self.neues_spiel_hoeren(ab)
+        self.proben()
 
-    # --- figures -------------------------------------------------------------------------
+    def proben(self):
+        """Once a run, after the games and off the figures, the answers the player never
+        needs to ask for: a press on the finished board, jumps already at their target, a new
+        game after the end and one begun with the reader on a covered cell mid-game."""
+        self.probe = True
+        try:
+            if self.ende_gehoert is not None:
+                self.taste("KP_Divide", "klick")
+            for taste in ("ctrl+Home", "ctrl+Home", "End", "End", "Next", "Next"):
+                self.taste(taste, "gehen")
+            self.hoeren()
+            for _ in range(5):
+                ab = self.orca.marke()
+                self.taste("alt+n", "neu")
+                self.neues_spiel_hoeren(ab)
+                self.taste("ctrl+Home", "gehen")
+                self.taste("KP_Divide", "klick")
+                self.hoeren()
+                if self.ende_gehoert is None:
+                    break
+            self.taste("w", "gehen")
+            ab = self.orca.marke()
+            self.taste("alt+n", "neu")
+            self.neues_spiel_hoeren(ab)
+        finally:
+            self.probe = False

@@ -15,12 +15,18 @@ MUSTER = {
     "hilfe": re.compile(r"Pfeiltasten|Ziffernblock"),
     "rand": re.compile(r"^\W*Rand\W*$"),
     "kein_rand": re.compile(r"Keine (?:andere )?verdeckte Zelle", re.I),
+    "kein_geaendert": re.compile(r"Keine geänderte Zelle", re.I),
+    # The help line names G where the game has it.
+    "hilfe_g": re.compile(r"\bG die nächste"),
+    "aus": re.compile(r"Das Spiel ist aus"),
     "verloren": re.compile(r"verloren", re.I),
     "gewonnen": re.compile(r"Gewonnen", re.I),
     "beginnt": re.compile(r"Grundwacht beginnt|Neues Spiel", re.I),
     # Orca's own lines in its debug output.
     "sprache": re.compile(r"^(?:(\d\d):(\d\d):(\d\d)\.(\d+) - )?SPEECH OUTPUT: '(.*?)'"
                           r"(?: voice=\w+)?\s*(?:\{.*\}|ACSS.*)?\s*$"),
+    # What Orca puts on the braille display, whether one is attached or not.
+    "braille": re.compile(r"^(?:(\d\d):(\d\d):(\d\d)\.(\d+) - )?BRAILLE LINE:\s+'(.*)'\s*$"),
     # Orca's own word that a click of its found nowhere to go.
     "nicht_gefunden": re.compile(r"Could not find current location|Ort nicht gefunden", re.I),
     # Where Orca is, by its debug output: the reader's cell when a click key comes.
@@ -94,6 +100,8 @@ def zeitstempel(m, bezug):
 ARTEN_DER_REDE = [
     ("nachbarn", "Nachbarn"),
     ("kein_rand", "w ohne Ziel"),
+    ("kein_geaendert", "g ohne Ziel"),
+    ("aus", "Spiel ist aus"),
     ("rand", "Rand"),
     ("hilfe", "Hilfe"),
     ("nicht_gefunden", "Orca: kein Ort"),
