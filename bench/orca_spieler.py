@@ -65,6 +65,7 @@ def ohne_orca_spielen(args, programm):
                                             "tasten", "zuege", "tasten_je_zug",
                                             "tasten_je_zug_median", "tasten_je_zug_p90",
                                             "schranke_je_zug", "tasten_zur_schranke",
+                                            "schranke_wahr_je_zug", "schranke_wie_wahr",
                                             "tasten_nach_art", "w_ohne_neues", "g_ohne_neues")},
                          ensure_ascii=False))
         if behalten:

@@ -110,6 +110,7 @@ def zahlen(s):
                   if k["gesprochen"] is not None and not k["kein_ort"]]
     zuege = [k for k in s.klicks if k["veraendert"]]
     schranken = [k["schranke"] for k in zuege if k["schranke"] is not None]
+    wahr = [k["schranke_wahr"] for k in zuege if k.get("schranke_wahr") is not None]
     arten = collections.Counter(art_der_taste(t, art) for _, t, art in s.tasten)
     braille = braille_nach_tasten(s)
     fehl = [(k, fehlklick(k, s.brett)) for k in s.klicks]
@@ -144,9 +145,12 @@ def zahlen(s):
             round(1000 * statistics.median(ohne_alarm)) if ohne_alarm else None,
         "schranke_je_zug": round(sum(schranken) / len(schranken), 2) if schranken else None,
         "zuege_ohne_schranke": len(zuege) - len(schranken),
-        "schranke_bei_unvollstaendigem_modell": sum(
-            1 for k in zuege if k["schranke"] is not None and not k["modell_exakt"]),
+        "schranke_mit_unbekanntem_halt": sum(
+            1 for k in zuege if k["schranke"] is not None and not k["rand_bekannt"]),
         "tasten_zur_schranke": round(len(s.tasten) / sum(schranken), 3) if schranken else None,
+        "schranke_wahr_je_zug": round(sum(wahr) / len(wahr), 2) if wahr else None,
+        "schranke_wie_wahr": sum(1 for k in zuege if k["schranke_wahr"] is not None
+                                 and k["schranke_wahr"] == k["schranke"]) if wahr else None,
         "tasten_nach_art": dict(sorted(arten.items())),
         "w_ohne_neues": s.ohne_neues["w"],
         "g_ohne_neues": s.ohne_neues["g"],
@@ -187,7 +191,8 @@ def drucken(s, ausgabe):
               f"stand, auf dem Brett des Zuges (Pfeile, 7 9 1 3, Pos1/Ende, Bild, Strg+Pos1/Ende, "
               f"W, G); Tasten zur Schranke {z['tasten_zur_schranke']}  "
               f"({z['zuege_ohne_schranke']} Züge ohne, "
-              f"{z['schranke_bei_unvollstaendigem_modell']} auf unvollständigem Modell)")
+              f"{z['schranke_mit_unbekanntem_halt']} mit einem Halt von W, den das Modell nicht "
+              f"kannte)")
     print(f"Tasten nach Art: {z['tasten_nach_art']}; W ohne Neues {z['w_ohne_neues']}, "
           f"G ohne Neues {z['g_ohne_neues']}")
     if z["braille_nach_zelle"] is not None:

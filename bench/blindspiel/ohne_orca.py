@@ -6,9 +6,10 @@ import os
 import subprocess
 import time
 
+from .brett import FAHNE, OFFEN, SEITE, VERDECKT
+from .modell import Modell
 from .orca import Ereignisse, beenden, ereignis
-from .worte import zustand_aus_wort, MUSTER
-from .brett import FAHNE, OFFEN, VERDECKT
+from .worte import MUSTER, zustand_aus_wort
 
 
 def programm(neben=None):
@@ -64,6 +65,12 @@ class OhneOrca(Ereignisse):
         namen = zeile.removeprefix("BRETT ").rstrip("\n").split("|")
         return [MUSTER["zelle"].match(n).group(3) for n in namen]
 
+    def wahres_modell(self):
+        """A model that knows every cell as the game has it."""
+        modell = Modell()
+        modell.zelle = [zustand_aus_wort(w) for w in self.brett()]
+        return modell
+
     def widerspruch(self, modell):
         """A cell the model knows otherwise than the game has it, or None."""
         for p, (w, wahr) in enumerate(zip(modell.zelle, self.brett())):
@@ -71,7 +78,7 @@ class OhneOrca(Ereignisse):
             if w == VERDECKT and wahr != "verdeckt" or w == FAHNE and wahr != "Fahne" \
                     or w == OFFEN and not offen \
                     or isinstance(w, int) and zustand_aus_wort(wahr) != w:
-                return f"{divmod(p, 16)}: Modell {w}, Spiel {wahr}"
+                return f"{divmod(p, SEITE)}: Modell {w}, Spiel {wahr}"
         return None
 
     def warten(self, ab, passt, sekunden):

@@ -251,10 +251,9 @@ class Sitzung:
         vorher = self.modell.zelle[p]
         # The fewest keys for this move, on the board as it was since the last move: the
         # model knows it best now, just before the click.
-        schranke = None
-        if self.zug_von is not None:
-            weg = wege_der_schranke(self.modell, self.zug_von, self.zug_gehoerte, self.g_geht).get(p)
-            schranke = None if weg is None else len(weg) + 1
+        schranke = self.schranke(self.modell, p)
+        wahr = getattr(self.orca, "wahres_modell", None)
+        schranke_wahr = self.schranke(wahr(), p) if wahr else None
         i, ab, gesendet = self.taste(taste, "klick")
         if i is not None and self.g_geht:
             ergebnis = [w for _, _, w in zellen_im_text(self.orca.ereignisse[i][3])]
@@ -265,7 +264,8 @@ class Sitzung:
         texte = self.hoeren()
         eintrag = {"taste": taste, "zelle": p, "gesendet": gesendet, "gesprochen": None,
                    "maus": None, "ort": None, "kein_ort": False, "schranke": schranke,
-                   "modell_exakt": self.modell.exakt()}
+                   "schranke_wahr": schranke_wahr,
+                   "rand_bekannt": self.modell.rand() == self.modell.rand(vermutet=True)}
         for empfangen, orca_zeit, art, daten in self.orca.seit(ab):
             if art == "ort" and eintrag["maus"] is None:
                 eintrag["ort"] = daten
@@ -300,6 +300,13 @@ class Sitzung:
             self.zuege += 1
             self.zug_von, self.zug_gehoerte = self.modell.pos, dict(self.modell.gehoerte_nachbarn)
         return True
+
+    def schranke(self, modell, p):
+        """The fewest documented keys of the move under way, its click included, by modell."""
+        if self.zug_von is None:
+            return None
+        weg = wege_der_schranke(modell, self.zug_von, self.zug_gehoerte, self.g_geht).get(p)
+        return None if weg is None else len(weg) + 1
 
     def neu_lesen(self, p):
         """Hears the reader's cell again by a step away and back."""
