@@ -3,7 +3,21 @@
 #include <stdexcept>
 #include <string>
 
-#include "zaehler.h"
+void AusserhalbMelden(const TFeld& feld, int spalte, int zeile) {
+    const std::size_t zeilen = feld.empty() ? 0 : feld.front().size();
+    throw std::out_of_range("Zelle (" + std::to_string(spalte) + ", " + std::to_string(zeile) +
+                            ") liegt außerhalb des Feldes mit " + std::to_string(feld.size()) +
+                            " Spalten und " + std::to_string(zeilen) + " Zeilen");
+}
+
+int TSpiel::ZaehlerPlus(int wert, int schritt, std::string_view name) {
+    int summe = 0;
+    if (__builtin_add_overflow(wert, schritt, &summe)) {
+        throw std::overflow_error("Zählerüberlauf: " + std::string(name) + " " +
+                                  std::to_string(wert) + " + " + std::to_string(schritt));
+    }
+    return summe;
+}
 
 void TSpiel::BrettEinrichten() {
     Treffer = 0;

@@ -1,9 +1,30 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <string_view>
+#include <vector>
 
-#include "tfeld.h"
+#include "tzelle.h"
 #include "zufall.h"
+
+// The board: columns of rows, always addressed Feld[column][row] from the top-left cell.
+using TFeld = std::vector<std::vector<TZelle>>;
+
+[[noreturn]] void AusserhalbMelden(const TFeld& feld, int spalte, int zeile);
+
+// Bounds-checked access; throws std::out_of_range naming the cell and the board's size.
+inline TZelle& ZelleBei(TFeld& feld, int spalte, int zeile) {
+    if (spalte < 0 || zeile < 0 || static_cast<std::size_t>(spalte) >= feld.size() ||
+        static_cast<std::size_t>(zeile) >= feld[spalte].size()) {
+        AusserhalbMelden(feld, spalte, zeile);
+    }
+    return feld[spalte][zeile];
+}
+
+inline const TZelle& ZelleBei(const TFeld& feld, int spalte, int zeile) {
+    return ZelleBei(const_cast<TFeld&>(feld), spalte, zeile);
+}
 
 enum class Zug { Ignoriert, Erledigt };
 
@@ -58,6 +79,9 @@ public:
     const TZelle& Zelle(int spalte, int zeile) const { return ZelleBei(Feld, spalte, zeile); }
 
 private:
+    // Counter arithmetic that never wraps: an overflow throws std::overflow_error naming the
+    // counter and both operands.
+    static int ZaehlerPlus(int wert, int schritt, std::string_view name);
     void MineLegen(RandomSource& zufall);
     void NachbarnAufdecken(int spalte, int zeile, TZugErgebnis& ergebnis);
     void FahneZurueckgeben(TZelle& zelle, TZugErgebnis& ergebnis);

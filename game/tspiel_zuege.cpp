@@ -1,7 +1,5 @@
 #include "tspiel.h"
 
-#include "zaehler.h"
-
 TZugErgebnis TSpiel::ZelleOeffnen(int spalte, int zeile) {
     TZelle& zelle = Zelle(spalte, zeile);
     TZugErgebnis ergebnis;

@@ -3,9 +3,13 @@
 #include <cstdint>
 #include <random>
 
-// Where the dealing draws its numbers from; tests inject a scripted one.
+// Where the dealing draws its numbers from; tests inject a scripted one. Not copyable: a copy
+// through this base would slice the source.
 class RandomSource {
 public:
+    RandomSource() = default;
+    RandomSource(const RandomSource&) = delete;
+    RandomSource& operator=(const RandomSource&) = delete;
     virtual ~RandomSource() = default;
     // A uniformly distributed integer in 0 .. n-1; n >= 1, else std::invalid_argument.
     virtual int below(int n) = 0;

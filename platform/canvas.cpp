@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QtMath>
 
-Canvas::Canvas(QPainter& painter, const QRect& cell, QColor background, QColor fontColor,
+Canvas::Canvas(QPainter& painter, QRect cell, QColor background, QColor fontColor,
                const QFont& font)
     : painter_(painter), cell_(cell), brushColor_(background), fontColor_(fontColor), font_(font) {
     painter_.save();
@@ -16,7 +16,7 @@ Canvas::~Canvas() {
     painter_.restore();
 }
 
-void Canvas::fillRect(const QRect& rect) {
+void Canvas::fillRect(QRect rect) {
     painter_.fillRect(rect, brushColor_);
 }
 

@@ -23,7 +23,7 @@ public:
     void setFontBold(bool bold) { font_.setWeight(bold ? QFont::Bold : QFont::Normal); }
     void setFontColor(QColor color) { fontColor_ = color; }
 
-    void fillRect(const QRect& rect);
+    void fillRect(QRect rect);
     // Text with its top-left corner at (x, y) on an opaque cell of the brush colour. Its
     // corner lands on the device pixel at the same distance from the cell's first device row
     // and column in every cell, whatever the scale.
@@ -36,8 +36,7 @@ private:
 
     // The painter clips to `cell` and the cell is filled with `background` until the canvas
     // is gone.
-    Canvas(QPainter& painter, const QRect& cell, QColor background, QColor fontColor,
-           const QFont& font);
+    Canvas(QPainter& painter, QRect cell, QColor background, QColor fontColor, const QFont& font);
     ~Canvas();
 
     QPainter& painter_;

@@ -9,6 +9,7 @@ namespace {
 class DeferredIcon : public QIconEngine {
 public:
     DeferredIcon(QStyle* style, QStyle::StandardPixmap which) : style_(style), which_(which) {}
+    DeferredIcon& operator=(const DeferredIcon&) = delete;
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
@@ -23,6 +24,9 @@ public:
     QIconEngine* clone() const override { return new DeferredIcon(*this); }
 
 private:
+    // Copied by clone() alone, so no copy slices an icon engine down to its base.
+    DeferredIcon(const DeferredIcon&) = default;
+
     QIcon& icon() {
         if (icon_.isNull() && style_ != nullptr) {
             icon_ = style_->standardIcon(which_);

@@ -14,7 +14,10 @@ inline constexpr QRgb ClassicSilver = qRgb(192, 192, 192);
 // only when the items overflow the bar. Loading that icon makes Qt ask every image plugin
 // whether it reads it, loading all of them before the first frame; the icon is therefore
 // loaded only when it is first drawn.
-class ClassicStyle : public QProxyStyle {
+//
+// QApplication::setStyle owns the style, which is made before the application object: it has
+// no parent to take.
+class ClassicStyle : public QProxyStyle {  // clazy:exclude=ctor-missing-parent-argument
     Q_OBJECT
 
 public:

@@ -12,8 +12,9 @@ namespace displaycheck {
 namespace {
 
 const char* name = "";
-SessionEnvironment watched;
-QList<QtMessage> logged;
+// Built before main as any global is; the start-up cost clazy counts is a shared library's.
+SessionEnvironment watched;  // clazy:exclude=non-pod-global-static
+QList<QtMessage> logged;     // clazy:exclude=non-pod-global-static
 
 // Nothing names a display, so whatever Qt tried could not have found one.
 bool nothingNamed(const SessionEnvironment& session) {
@@ -137,7 +138,7 @@ QString scaleFactorFailure(const QByteArray& value) {
         .arg(QString::fromLocal8Bit(value));
 }
 
-QString windowTooLarge(const QSize& size, qreal devicePixelRatio, const QByteArray& scaleFactor) {
+QString windowTooLarge(QSize size, qreal devicePixelRatio, const QByteArray& scaleFactor) {
     const double breite = std::ceil(size.width() * devicePixelRatio);
     const double hoehe = std::ceil(size.height() * devicePixelRatio);
     if (std::max(breite, hoehe) <= LargestWindowSide) {
@@ -188,7 +189,7 @@ void applicationStarted() {
     logged.clear();
 }
 
-void windowMade(const QSize& size, qreal devicePixelRatio) {
+void windowMade(QSize size, qreal devicePixelRatio) {
     const QString tooLarge = windowTooLarge(size, devicePixelRatio, qgetenv("QT_SCALE_FACTOR"));
     if (!tooLarge.isEmpty()) {
         giveUp(tooLarge);

@@ -21,7 +21,7 @@ namespace displaycheck {
 
 void watchStartup(const char* programName, const SessionEnvironment& session);
 void applicationStarted();
-void windowMade(const QSize& size, qreal devicePixelRatio);
+void windowMade(QSize size, qreal devicePixelRatio);
 
 // The longest side of a window in device pixels: X11 keeps a window's place and size in 16
 // bits with a sign.
@@ -49,6 +49,6 @@ QString scaleFactorFailure(const QByteArray& value);
 
 // The line's text where a window of `size` logical pixels at `devicePixelRatio` would be
 // larger than X11 can make one; empty where it fits. It names QT_SCALE_FACTOR where that is set.
-QString windowTooLarge(const QSize& size, qreal devicePixelRatio, const QByteArray& scaleFactor);
+QString windowTooLarge(QSize size, qreal devicePixelRatio, const QByteArray& scaleFactor);
 
 }  // namespace displaycheck

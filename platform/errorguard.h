@@ -13,7 +13,7 @@ namespace errorguard {
 using Reporter = std::function<void(const QString& message)>;
 
 // The caption of the message box.
-void setTitle(const QString& title);
+void setTitle(const QString& caption);
 // Replaces how errors are shown (tests capture them); an empty reporter restores the box.
 void setReporter(Reporter reporter);
 void report(const QString& message) noexcept;

@@ -15,7 +15,7 @@ qreal ScaleOf(const QWidget& widget) {
 
 }  // namespace
 
-QRect screenExtents(const QWidget& widget, const QRect& local) {
+QRect screenExtents(const QWidget& widget, QRect local) {
     const qreal scale = ScaleOf(widget);
     const QPoint topLeft = widget.mapToGlobal(local.topLeft());
     return {(QPointF(topLeft) * scale).toPoint(), (QSizeF(local.size()) * scale).toSize()};

@@ -15,7 +15,7 @@
 
 namespace {
 
-const QColor GridLineColor(ClassicSilver);
+constexpr QColor GridLineColor(qRed(ClassicSilver), qGreen(ClassicSilver), qBlue(ClassicSilver));
 
 // The classic sunken client edge, which the panel frame draws from these roles: shadow and
 // dark shadow outside-in at the top and left, highlight and light face at the bottom and right.
@@ -87,7 +87,7 @@ QSize TDrawGrid::sizeHint() const {
     return QSize(width, height) + QSize(2 * frameWidth(), 2 * frameWidth());
 }
 
-void TDrawGrid::setSelection(const GridRect& selection) {
+void TDrawGrid::setSelection(GridRect selection) {
     if (selection == selection_) {
         return;
     }
@@ -97,7 +97,7 @@ void TDrawGrid::setSelection(const GridRect& selection) {
 }
 
 // The widget area of a block of cells, lines between them included.
-QRegion TDrawGrid::regionOf(const GridRect& cells) const {
+QRegion TDrawGrid::regionOf(GridRect cells) const {
     if (cells.left < 0 || cells.top < 0) {
         return {};
     }
@@ -180,7 +180,7 @@ QRegion TDrawGrid::regionOfCells(const QList<QPoint>& cells) const {
     std::vector<Run> open;
     std::vector<Run> next;
     QRegion region;
-    const auto close = [&](const Run& run) {
+    const auto close = [&](Run run) {
         region += cellRect(run.left, run.top) | cellRect(run.right, run.bottom);
     };
     for (auto at = changed.begin(); at != changed.end();) {
@@ -194,7 +194,7 @@ QRegion TDrawGrid::regionOfCells(const QList<QPoint>& cells) const {
             }
         }
         for (const Run& run : open) {
-            const auto same = std::find_if(next.begin(), next.end(), [&](const Run& below) {
+            const auto same = std::find_if(next.begin(), next.end(), [&](Run below) {
                 return run.bottom + 1 == row && below.left == run.left && below.right == run.right;
             });
             if (same != next.end()) {
@@ -293,7 +293,7 @@ void TDrawGrid::paintCells(QPainter& painter, const QRegion& region) {
         for (int row = area.top() / pitchY; row <= lastRow; ++row) {
             for (int col = area.left() / pitchX; col <= lastCol; ++col) {
                 if (!copyPicture(painter, col, row, style)) {
-                    drawn.push_back({col, row});
+                    drawn.emplace_back(col, row);
                 }
             }
         }

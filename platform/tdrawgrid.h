@@ -22,7 +22,7 @@ struct GridRect {
     bool contains(int col, int row) const {
         return col >= left && col <= right && row >= top && row <= bottom;
     }
-    bool operator==(const GridRect&) const = default;
+    friend bool operator==(GridRect, GridRect) = default;
 };
 
 struct CellState {
@@ -106,7 +106,7 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
     // Setting the selection it already has repaints nothing.
-    void setSelection(const GridRect& selection);
+    void setSelection(GridRect selection);
     GridRect selection() const { return selection_; }
 
     // The cell under a point in client coordinates, (-1, -1) off the cells. A grid-line
@@ -187,7 +187,7 @@ private:
     QPixmap paintPicture(int col, int row, QPointF phase, const PaintStyle& style);
     // The cell's background and focus frame with the draw-cell callback's drawing between.
     void drawCell(QPainter& painter, int col, int row, const PaintStyle& style);
-    QRegion regionOf(const GridRect& cells) const;
+    QRegion regionOf(GridRect cells) const;
     QRegion regionOfCells(const QList<QPoint>& cells) const;
     void press(QMouseEvent* event);
     // The cell a key moves the reader's cell to; the same cell for a key that moves nothing.

@@ -184,7 +184,7 @@ void TDrawGridAccessible::renewCell(int index) {
         return;
     }
     retiredIds_.push_back(std::exchange(id, 0));
-    while (retiredIds_.size() > static_cast<std::size_t>(KeptMoves * cellCount())) {
+    while (retiredIds_.size() > KeptMoves * static_cast<std::size_t>(cellCount())) {
         QAccessible::deleteAccessibleInterface(retiredIds_.front());
         retiredIds_.pop_front();
     }

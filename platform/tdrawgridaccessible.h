@@ -92,6 +92,8 @@ private:
 // place and state follow the grid. It has no object of its own: the grid and its place
 // identify it.
 class TDrawGridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+    Q_DISABLE_COPY_MOVE(TDrawGridCellAccessible)
+
 public:
     TDrawGridCellAccessible(TDrawGrid* grid, int col, int row);
 
@@ -130,6 +132,8 @@ private:
 
 // A row of a draw grid's cells, as a container that says nothing of its own.
 class TDrawGridRowAccessible : public QAccessibleInterface {
+    Q_DISABLE_COPY_MOVE(TDrawGridRowAccessible)
+
 public:
     TDrawGridRowAccessible(TDrawGrid* grid, int row);
 

@@ -2,12 +2,13 @@
 
 #include <QFileInfo>
 #include <QFont>
+#include <QMessageBox>
+#include <QStringList>
 
 #include "classicstyle.h"
 #include "errorguard.h"
 #include "platformchoice.h"
 #include "schriften.h"
-#include "statusleiste.h"
 #include "tdrawgridaccessible.h"
 
 namespace {
@@ -33,7 +34,6 @@ TAnwendung AnwendungStarten(int& argc, char** argv) {
     TAnwendung anwendung{std::make_unique<QApplication>(argc, argv), {}};
     errorguard::setTitle(QString::fromLatin1(ProgrammName));
     TDrawGridAccessible::install();
-    TStatusleiste::ZugangEinrichten();
     anwendung.FehlendeSchriften = SchriftenLaden();
     // The window's face, for everything it shows and the message boxes over it. Designer keeps
     // point sizes only, and this face is 13 pixels high on every screen.
@@ -41,4 +41,40 @@ TAnwendung AnwendungStarten(int& argc, char** argv) {
     schrift.setPixelSize(13);
     QApplication::setFont(schrift);
     return anwendung;
+}
+
+void FehlendeSchriftenMelden(QWidget& fenster, const QList<Schriftdatei>& fehlend) {
+    if (fehlend.isEmpty()) {
+        return;
+    }
+    QStringList zeilen;
+    QStringList pakete;
+    for (const Schriftdatei& datei : fehlend) {
+        zeilen.append(SchriftZeile(datei));
+        if (!pakete.contains(QString::fromUtf8(datei.paket))) {
+            pakete.append(QString::fromUtf8(datei.paket));
+        }
+    }
+    // The player copies one line into a terminal, whatever is missing.
+    const QString befehl = QStringLiteral("sudo apt install ") + pakete.join(u' ');
+    const QString text =
+        fehlend.size() == 1
+            ? QStringLiteral(
+                  "Diese Schrift fehlt:\n\n%1\n\nAn ihrer Stelle verwendet das Spiel "
+                  "eine Ersatzschrift. Dieser Befehl in einem Terminal bringt sie "
+                  "zurück:\n\n%2")
+                  .arg(zeilen.front(), befehl)
+            : QStringLiteral(
+                  "Diese Schriften fehlen:\n\n%1\n\nAn ihrer Stelle verwendet das "
+                  "Spiel Ersatzschriften. Dieser Befehl in einem Terminal bringt sie "
+                  "zurück:\n\n%2")
+                  .arg(zeilen.join(u'\n'), befehl);
+    auto* hinweis = new QMessageBox(QMessageBox::Information, QString::fromLatin1(ProgrammName),
+                                    text, QMessageBox::Ok, &fenster);
+    hinweis->setAttribute(Qt::WA_DeleteOnClose);
+    // A modal box would hold back the board's presses and the window manager's close.
+    hinweis->setWindowModality(Qt::NonModal);
+    // The command can be selected and copied.
+    hinweis->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    hinweis->show();
 }

@@ -6,6 +6,8 @@
 
 #include "schriften.h"
 
+class QWidget;
+
 // The program's name as the player reads it, on the message boxes it shows.
 inline constexpr char ProgrammName[] = "Grundwacht";
 
@@ -22,3 +24,9 @@ struct TAnwendung {
 // loads the faces the game draws with and makes the window's its default; captions the error
 // guard's message box; makes the board and the status bar answer a screen reader.
 TAnwendung AnwendungStarten(int& argc, char** argv);
+
+// Tells the player once, over the window and in its language, which faces are missing, that
+// stand-ins take their place, and the one command that installs their packages. The box waits
+// for nobody: the board takes presses and the window closes while it is open. Shows nothing
+// when nothing is missing.
+void FehlendeSchriftenMelden(QWidget& fenster, const QList<Schriftdatei>& fehlend);

@@ -15,12 +15,12 @@ int AchsenLage(int anfang, int laenge, int groesse, int wunsch) {
 
 }  // namespace
 
-QPoint FensterLage(const QRect& frei, const QSize& rahmen, const QPoint& wunsch) {
+QPoint FensterLage(QRect frei, QSize rahmen, QPoint wunsch) {
     return {AchsenLage(frei.left(), frei.width(), rahmen.width(), wunsch.x()),
             AchsenLage(frei.top(), frei.height(), rahmen.height(), wunsch.y())};
 }
 
-QPoint FensterLageAmBildschirm(const QSize& rahmen, const QPoint& wunsch) {
+QPoint FensterLageAmBildschirm(QSize rahmen, QPoint wunsch) {
     const QScreen* bildschirm = QGuiApplication::screenAt(wunsch);
     if (bildschirm == nullptr) {
         bildschirm = QGuiApplication::primaryScreen();

@@ -8,7 +8,7 @@
 // wherever the whole frame of size `rahmen` fits there. Otherwise, axis by axis, it moves
 // just far enough to fit, or to the start of the free area on an axis too short for it, so
 // that the caption and the close box stay on the screen.
-QPoint FensterLage(const QRect& frei, const QSize& rahmen, const QPoint& wunsch);
+QPoint FensterLage(QRect frei, QSize rahmen, QPoint wunsch);
 
 // The same on the screen that shows `wunsch`, or the primary one, in its area free of panels.
-QPoint FensterLageAmBildschirm(const QSize& rahmen, const QPoint& wunsch);
+QPoint FensterLageAmBildschirm(QSize rahmen, QPoint wunsch);

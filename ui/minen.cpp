@@ -31,17 +31,15 @@ std::unique_ptr<RandomSource> ZufallVonDerUhr() {
 }  // namespace
 
 TGrundwart::TGrundwart(std::unique_ptr<RandomSource> zufall, QWidget* parent)
-    : QMainWindow(parent),
-      ui_(std::make_unique<Ui::Grundwart>()),
-      zufall_(std::move(zufall)),
-      // Before the design is built: a screen reader may ask for a part as soon as it exists.
-      statusleiste_(new TStatusleiste(*this, QStringLiteral("Spielstand"))) {
+    : QMainWindow(parent), ui_(std::make_unique<Ui::Grundwart>()), zufall_(std::move(zufall)) {
     Q_INIT_RESOURCE(grundwacht);
     ui_->setupUi(this);
-    statusleiste_->TeileSetzen({.Bereich = ui_->Klientenbereich,
-                                .Feld = ui_->MFeld,
-                                .Anzeigen = {ui_->Label1, ui_->Label2, ui_->LabelInfo},
-                                .Meldung = ui_->LabelInfo});
+    statusleiste_ = new TStatusleiste(*this, QStringLiteral("Spielstand"),
+                                      {.Bereich = ui_->Klientenbereich,
+                                       .Feld = ui_->MFeld,
+                                       .Leiste = ui_->StartLeiste,
+                                       .Anzeigen = {ui_->Label1, ui_->Label2, ui_->LabelInfo},
+                                       .Meldung = ui_->LabelInfo});
     KomponentenErgaenzen();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -51,8 +49,9 @@ TGrundwart::TGrundwart(std::unique_ptr<RandomSource> zufall, QWidget* parent)
     connect(ui_->NeuesSpiel1, &QAction::triggered, this, &TGrundwart::StartClick);
     connect(ui_->MFeld, &TDrawGrid::edgeReached, this,
             [this] { statusleiste_->Sagen(QStringLiteral("Rand")); });
-    ui_->MFeld->setOnDrawCell([this](Canvas& canvas, int col, int row, const QRect& rect,
-                                     CellState) { MFeldDrawCell(col, row, rect, canvas); });
+    ui_->MFeld->setOnDrawCell([this](Canvas& canvas, int col, int row, QRect rect, CellState) {
+        MFeldDrawCell(col, row, rect, canvas);
+    });
     ui_->MFeld->setOnMouseDown([this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
         MFeldMouseDown(button, x, y);
     });

@@ -44,7 +44,7 @@ protected:
     QTimer Uhr;
 
     void StartClick();
-    void MFeldDrawCell(int ACol, int ARow, const QRect& Rect, Canvas& canvas);
+    void MFeldDrawCell(int ACol, int ARow, QRect Rect, Canvas& canvas);
     void MFeldMouseDown(Qt::MouseButton Button, int X, int Y);
     // What a cell shows, as a number the grid keys its cell pictures on: the handler draws the
     // same for the same number.

@@ -63,7 +63,8 @@ void TGrundwart::BrettBeenden(const QString& ende) {
 
 int TGrundwart::BrettZeigen() {
     const TDrawGrid& feld = *ui_->MFeld;
-    const auto zellen = static_cast<std::size_t>((Spiel.MaxSpalte + 1) * (Spiel.MaxZeile + 1));
+    const auto zellen = static_cast<std::size_t>(Spiel.MaxSpalte + 1) *
+                        static_cast<std::size_t>(Spiel.MaxZeile + 1);
     const bool alle = gezeigt_.size() != zellen;
     gezeigt_.resize(zellen);
     QList<QPoint> geaendert;
@@ -85,7 +86,7 @@ void TGrundwart::AuswahlLoeschen() {
     ui_->MFeld->setSelection(GridRect{});
 }
 
-void TGrundwart::MFeldDrawCell(int ACol, int ARow, const QRect& Rect, Canvas& canvas) {
+void TGrundwart::MFeldDrawCell(int ACol, int ARow, QRect Rect, Canvas& canvas) {
     errorguard::guarded([&] {
         AuswahlLoeschen();
         ZelleZeichnen(canvas, Rect, ZellAnsicht(Spiel.Zelle(ACol, ARow)), bilder_);

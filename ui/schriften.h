@@ -4,8 +4,6 @@
 #include <QString>
 #include <span>
 
-class QWidget;
-
 // A face the game draws with: its family, the file it is loaded from and the Debian
 // package that brings that file.
 struct Schriftdatei {
@@ -25,9 +23,3 @@ QList<Schriftdatei> SchriftenLaden(std::span<const Schriftdatei> dateien = Schri
 
 // A missing face as the player reads of it: the face, its file and its package.
 QString SchriftZeile(const Schriftdatei& datei);
-
-// Tells the player once, over the window and in its language, which faces are missing, that
-// stand-ins take their place, and the one command that installs their packages. The box waits
-// for nobody: the board takes presses and the window closes while it is open. Shows nothing
-// when nothing is missing.
-void FehlendeSchriftenMelden(QWidget& fenster, const QList<Schriftdatei>& fehlend);

@@ -3,8 +3,7 @@
 #include <QAccessibleEvent>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
-#include <QLabel>
-#include <QWidget>
+#include <QPointer>
 #include <QWindow>
 
 #include "screenextents.h"
@@ -15,240 +14,115 @@ QAccessibleInterface* ZugangVon(QObject* objekt) {
     return objekt == nullptr ? nullptr : QAccessible::queryAccessibleInterface(objekt);
 }
 
-QRect AufDemBildschirm(const QWidget& komponente) {
-    return screenExtents(komponente, komponente.rect());
-}
-
-// The bar itself: an object without pixels whose extent is that of its parts together.
-class LeisteZugang : public QAccessibleObject {
+// A widget as a reader finds it: where the screen shows it, in the screen's pixels, and a label
+// by the text it shows. Where the reader's tree is not the widgets', the part that holds it or
+// the parts it holds are given; its extent then holds those parts too, however far apart they
+// stand. Qt's hit test asks each part for these extents.
+class TeilZugang : public QAccessibleWidget {
 public:
-    explicit LeisteZugang(TStatusleiste* leiste) : QAccessibleObject(leiste) {}
+    TeilZugang(QWidget* teil, QAccessible::Role rolle, const QString& name = {},
+               QObject* eltern = nullptr, const QList<QObject*>& kinder = {})
+        : QAccessibleWidget(teil, rolle, name),
+          eltern_(eltern),
+          kinder_(kinder.begin(), kinder.end()) {}
 
-    TStatusleiste& Leiste() const { return *static_cast<TStatusleiste*>(object()); }
-    // The labels still there, in reading order.
-    QList<QLabel*> Anzeigen() const {
-        QList<QLabel*> anzeigen;
-        for (QLabel* anzeige : Leiste().Teile().Anzeigen) {
-            if (anzeige != nullptr) {
-                anzeigen.append(anzeige);
-            }
-        }
-        return anzeigen;
+    QAccessibleInterface* parent() const override {
+        return eltern_.isNull() ? QAccessibleWidget::parent() : ZugangVon(eltern_);
     }
-
-    QWindow* window() const override {
-        QWidget* fenster = Leiste().Fenster();
-        return fenster == nullptr ? nullptr : fenster->windowHandle();
+    int childCount() const override {
+        return kinder_.isEmpty() ? QAccessibleWidget::childCount()
+                                 : static_cast<int>(kinder_.size());
     }
-    QAccessibleInterface* parent() const override { return ZugangVon(Leiste().Teile().Bereich); }
-    int childCount() const override { return static_cast<int>(Anzeigen().size()); }
     QAccessibleInterface* child(int index) const override {
-        return index < 0 || index >= Anzeigen().size() ? nullptr : ZugangVon(Anzeigen()[index]);
+        if (kinder_.isEmpty()) {
+            return QAccessibleWidget::child(index);
+        }
+        return index < 0 || index >= kinder_.size() ? nullptr : ZugangVon(kinder_.at(index));
     }
     int indexOfChild(const QAccessibleInterface* kind) const override {
-        return kind == nullptr
-                   ? -1
-                   : static_cast<int>(Anzeigen().indexOf(qobject_cast<QLabel*>(kind->object())));
-    }
-    QAccessibleInterface* childAt(int x, int y) const override {
-        for (QLabel* anzeige : Anzeigen()) {
-            if (AufDemBildschirm(*anzeige).contains(x, y)) {
-                return ZugangVon(anzeige);
-            }
+        if (kinder_.isEmpty()) {
+            return QAccessibleWidget::indexOfChild(kind);
         }
-        return nullptr;
-    }
-    QString text(QAccessible::Text art) const override {
-        return art == QAccessible::Name ? Leiste().Name() : QString();
+        return kind == nullptr ? -1 : static_cast<int>(kinder_.indexOf(kind->object()));
     }
     QRect rect() const override {
-        QRect flaeche;
-        for (QLabel* anzeige : Anzeigen()) {
-            flaeche |= AufDemBildschirm(*anzeige);
+        QRect flaeche = screenExtents(*widget(), widget()->rect());
+        for (const QPointer<QObject>& kind : kinder_) {
+            if (QAccessibleInterface* zugang = ZugangVon(kind)) {
+                flaeche |= zugang->rect();
+            }
         }
         return flaeche;
     }
-    QAccessible::Role role() const override { return QAccessible::StatusBar; }
-    QAccessible::State state() const override {
-        QAccessible::State zustand;
-        const QWidget* bereich = Leiste().Teile().Bereich;
-        zustand.invisible = bereich == nullptr || !bereich->isVisible();
-        return zustand;
-    }
-};
-
-// A label of the bar: read by the text it shows. The status line is a notification.
-class AnzeigeZugang : public QAccessibleWidget {
-public:
-    AnzeigeZugang(QLabel* anzeige, TStatusleiste* leiste, QAccessible::Role rolle)
-        : QAccessibleWidget(anzeige, rolle), leiste_(leiste) {}
-
-    QAccessibleInterface* parent() const override { return ZugangVon(leiste_); }
-    QRect rect() const override { return AufDemBildschirm(*widget()); }
     QString text(QAccessible::Text art) const override {
-        const auto* anzeige = static_cast<const QLabel*>(widget());
-        if (art == QAccessible::Name && anzeige->accessibleName().isEmpty()) {
+        const auto* anzeige = qobject_cast<const QLabel*>(widget());
+        if (art == QAccessible::Name && anzeige != nullptr && anzeige->accessibleName().isEmpty()) {
             return anzeige->text();
         }
         return QAccessibleWidget::text(art);
     }
 
 private:
-    QPointer<TStatusleiste> leiste_;
+    QPointer<QObject> eltern_;
+    QList<QPointer<QObject>> kinder_;
 };
 
 // The bar's voice: a notification with no place on the screen. A reader speaks it without its
 // role, as a status bar's, and it is none of the bar's parts, which are what the player sees.
 class AnsageZugang : public QAccessibleObject {
 public:
-    AnsageZugang(QObject* traeger, TStatusleiste* leiste)
-        : QAccessibleObject(traeger), leiste_(leiste) {}
+    AnsageZugang(TStatusleiste* stimme, QWidget* leiste)
+        : QAccessibleObject(stimme), leiste_(leiste) {}
 
     QWindow* window() const override {
-        QWidget* fenster = leiste_.isNull() ? nullptr : leiste_->Fenster();
-        return fenster == nullptr ? nullptr : fenster->windowHandle();
+        return leiste_.isNull() ? nullptr : leiste_->window()->windowHandle();
     }
     QAccessibleInterface* parent() const override { return ZugangVon(leiste_); }
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text art) const override {
-        return art == QAccessible::Name && !leiste_.isNull() ? leiste_->Ansage() : QString();
+        return art == QAccessible::Name ? static_cast<TStatusleiste*>(object())->Ansage()
+                                        : QString();
     }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override { return {}; }
 
 private:
-    QPointer<TStatusleiste> leiste_;
+    QPointer<QWidget> leiste_;
 };
 
-// The area under the menu bar: the board, then the bar.
-class BereichZugang : public QAccessibleWidget {
-public:
-    BereichZugang(QWidget* bereich, TStatusleiste* leiste)
-        : QAccessibleWidget(bereich, QAccessible::Client), leiste_(leiste) {}
-
-    QRect rect() const override { return AufDemBildschirm(*widget()); }
-    int childCount() const override { return leiste_.isNull() ? 0 : 2; }
-    QAccessibleInterface* child(int index) const override {
-        if (leiste_.isNull()) {
-            return nullptr;
-        }
-        switch (index) {
-            case 0:
-                return ZugangVon(leiste_->Teile().Feld);
-            case 1:
-                return ZugangVon(leiste_.data());
-            default:
-                return nullptr;
-        }
+// A widget that sent an accessibility event while the window was built has met Qt's own
+// interface already: this one takes its place.
+void Einsetzen(QAccessibleInterface* zugang) {
+    if (QAccessibleInterface* alt = QAccessible::queryAccessibleInterface(zugang->object())) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(alt));
     }
-    int indexOfChild(const QAccessibleInterface* kind) const override {
-        for (int index = 0; index < childCount(); ++index) {
-            if (child(index) == kind) {
-                return index;
-            }
-        }
-        return -1;
-    }
-    QAccessibleInterface* childAt(int x, int y) const override {
-        for (int index = 0; index < childCount(); ++index) {
-            QAccessibleInterface* kind = child(index);
-            if (kind != nullptr && kind->rect().contains(x, y)) {
-                return kind;
-            }
-        }
-        return nullptr;
-    }
-
-private:
-    QPointer<TStatusleiste> leiste_;
-};
-
-// The window, with its extent in the screen's pixels like everything in it.
-class RahmenZugang : public QAccessibleWidget {
-public:
-    explicit RahmenZugang(QWidget* fenster) : QAccessibleWidget(fenster, QAccessible::Window) {}
-
-    QRect rect() const override { return AufDemBildschirm(*widget()); }
-};
-
-QAccessibleInterface* FensterZugang(const QString& klasse, QObject* objekt) {
-    if (klasse == QLatin1String("TStatusleiste")) {
-        return new LeisteZugang(static_cast<TStatusleiste*>(objekt));
-    }
-    if (auto* leiste = qobject_cast<TStatusleiste*>(objekt->parent());
-        leiste != nullptr && objekt->objectName() == QLatin1String("Ansage")) {
-        return new AnsageZugang(objekt, leiste);
-    }
-    if (!objekt->isWidgetType()) {
-        return nullptr;
-    }
-    auto* komponente = static_cast<QWidget*>(objekt);
-    TStatusleiste* leiste = TStatusleiste::Von(*komponente);
-    if (leiste == nullptr) {
-        return nullptr;
-    }
-    const TStatusleiste::TTeile& teile = leiste->Teile();
-    if (komponente == leiste->Fenster()) {
-        return new RahmenZugang(komponente);
-    }
-    if (komponente == teile.Bereich) {
-        return new BereichZugang(komponente, leiste);
-    }
-    auto* anzeige = qobject_cast<QLabel*>(komponente);
-    if (anzeige != nullptr && teile.Anzeigen.contains(anzeige)) {
-        return new AnzeigeZugang(
-            anzeige, leiste,
-            anzeige == teile.Meldung ? QAccessible::Notification : QAccessible::StaticText);
-    }
-    return nullptr;
-}
-
-// What was made for a widget before it became a part answers as any widget does.
-void NeuTreffen(QWidget* teil) {
-    if (teil != nullptr) {
-        QAccessible::deleteAccessibleInterface(
-            QAccessible::uniqueId(QAccessible::queryAccessibleInterface(teil)));
-    }
+    QAccessible::registerAccessibleInterface(zugang);
 }
 
 }  // namespace
 
-TStatusleiste::TStatusleiste(QWidget& fenster, QString name)
-    : QObject(&fenster), name_(std::move(name)), ansageTraeger_(new QObject(this)) {
-    setObjectName(QStringLiteral("Statusleiste"));
-    ansageTraeger_->setObjectName(QStringLiteral("Ansage"));
-}
-
-void TStatusleiste::TeileSetzen(TTeile teile) {
-    teile_ = std::move(teile);
-    NeuTreffen(teile_.Bereich);
-    for (QLabel* anzeige : teile_.Anzeigen) {
-        NeuTreffen(anzeige);
+TStatusleiste::TStatusleiste(QWidget& fenster, const QString& name, const TTeile& teile)
+    : QObject(&fenster) {
+    Einsetzen(new TeilZugang(&fenster, QAccessible::Window));
+    Einsetzen(new TeilZugang(teile.Bereich, QAccessible::Client, {}, nullptr,
+                             {teile.Feld, teile.Leiste}));
+    Einsetzen(new TeilZugang(teile.Leiste, QAccessible::StatusBar, name, nullptr,
+                             {teile.Anzeigen.begin(), teile.Anzeigen.end()}));
+    for (QLabel* anzeige : teile.Anzeigen) {
+        Einsetzen(new TeilZugang(
+            anzeige, anzeige == teile.Meldung ? QAccessible::Notification : QAccessible::StaticText,
+            {}, teile.Leiste));
     }
-}
-
-void TStatusleiste::ZugangEinrichten() {
-    QAccessible::installFactory(FensterZugang);
-}
-
-TStatusleiste* TStatusleiste::Von(const QWidget& komponente) {
-    const QWidget* fenster = komponente.window();
-    return fenster == nullptr
-               ? nullptr
-               : fenster->findChild<TStatusleiste*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
-QWidget* TStatusleiste::Fenster() const {
-    return qobject_cast<QWidget*>(parent());
+    Einsetzen(new AnsageZugang(this, teile.Leiste));
 }
 
 // A reader keeps the name it read of an object: the new text goes out before the object shows.
 void TStatusleiste::Sagen(const QString& text) {
     ansage_ = text;
-    QAccessibleEvent neu(ansageTraeger_, QAccessible::NameChanged);
+    QAccessibleEvent neu(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&neu);
-    QAccessibleEvent gezeigt(ansageTraeger_, QAccessible::ObjectShow);
+    QAccessibleEvent gezeigt(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&gezeigt);
 }

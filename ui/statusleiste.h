@@ -3,18 +3,18 @@
 #include <QLabel>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 // The counter, the clock and the status line as a screen reader finds them: one status bar,
-// though on the screen the status line stands below the board, apart from the bar at the top.
-// It paints nothing; it only gives assistive technology the window's shape as a player
-// understands it. The area that holds the board and the bar shows the reader those two and
-// nothing else: not the picture holders, not the panel the counters sit on.
+// though on the screen the status line stands below the board, apart from the panel at the top.
+// The panel reads as the bar, its extent stretched over the status line; the area that holds
+// the board and the panel shows the reader those two and nothing else, so the picture holders
+// stay unseen.
 //
-// It is made before the window definition builds the window and given the parts after: a
-// reader that asked for a part in between meets it anew then.
+// Made once the window definition has built the window: it gives the window, the area, the
+// panel and the labels the interfaces a reader meets, in place of those Qt made for them while
+// they were built.
 //
 // It is also the game's voice for what the board's keys ask to hear (a cell's neighbours, an
 // edge): an announcement, as a notification of the bar that shows nothing.
@@ -23,35 +23,20 @@ class TStatusleiste : public QObject {
 
 public:
     struct TTeile {
-        QPointer<QWidget> Bereich;         // the area that holds the board and the parts of the bar
-        QPointer<QWidget> Feld;            // the board
-        QList<QPointer<QLabel>> Anzeigen;  // the labels of the bar, in reading order
-        QPointer<QLabel> Meldung;  // the label that states how the game stands, one of Anzeigen
+        QWidget* Bereich;         // the area under the menu bar
+        QWidget* Feld;            // the board
+        QWidget* Leiste;          // the panel the counter and the clock sit on
+        QList<QLabel*> Anzeigen;  // the bar's labels, in reading order
+        QLabel* Meldung;          // the one of them that states how the game stands
     };
 
-    // Lives as a child of the window; the window's accessible tree takes its shape once
-    // ZugangEinrichten() has run and the parts are set.
-    TStatusleiste(QWidget& fenster, QString name);
-    void TeileSetzen(TTeile teile);
-
-    // Makes the window, its client area, the bar and its labels answer a screen reader as
-    // described above; installing it again changes nothing.
-    static void ZugangEinrichten();
+    // Lives as a child of the window; the bar reads as `name`.
+    TStatusleiste(QWidget& fenster, const QString& name, const TTeile& teile);
 
     // Speaks a text now, to a screen reader if one listens.
     void Sagen(const QString& text);
     const QString& Ansage() const { return ansage_; }
 
-    // The status bar of the window a widget belongs to, if that window has one.
-    static TStatusleiste* Von(const QWidget& komponente);
-
-    const QString& Name() const { return name_; }
-    const TTeile& Teile() const { return teile_; }
-    QWidget* Fenster() const;
-
 private:
-    QString name_;
-    TTeile teile_;
-    QObject* ansageTraeger_;  // what a reader finds speaking
     QString ansage_;
 };

@@ -37,7 +37,7 @@ QString NachbarInWorten(const TSpiel& spiel, int spalte, int zeile) {
                                              : QStringLiteral("Rand");
 }
 
-bool Verdeckt(const TZelle& zelle) {
+bool Verdeckt(TZelle zelle) {
     return !zelle.Offen && !zelle.Markiert;
 }
 
@@ -56,7 +56,7 @@ bool NachbarWo(const TSpiel& spiel, int spalte, int zeile, Bedingung bedingung) 
 
 bool AmRand(const TSpiel& spiel, int spalte, int zeile) {
     return Verdeckt(spiel.Zelle(spalte, zeile)) &&
-           NachbarWo(spiel, spalte, zeile, [](const TZelle& n) { return n.Offen; });
+           NachbarWo(spiel, spalte, zeile, [](TZelle n) { return n.Offen; });
 }
 
 bool ZahlAmRand(const TSpiel& spiel, int spalte, int zeile) {

@@ -28,7 +28,7 @@ enum class TAnsicht : std::uint8_t {
 // The open state wins over the flag. A value with no look of its own shows as an empty cell
 // opened in play. Inline: the window asks it of every cell after every move (bench_neuzeichnen
 // BM_Zug at 100 %: 1.22 instead of 1.31 × the floor's one cell).
-inline TAnsicht ZellAnsicht(const TZelle& zelle) {
+inline TAnsicht ZellAnsicht(TZelle zelle) {
     if (!zelle.Offen) {
         return zelle.Markiert ? TAnsicht::Fahne : TAnsicht::Verdeckt;
     }

@@ -1,9 +1,10 @@
 #include "zellbild.h"
 
+#include <QFileInfo>
+#include <QImageReader>
 #include <QRgb>
 #include <array>
 
-#include "bilder.h"
 #include "canvas.h"
 #include "classicstyle.h"
 
@@ -43,7 +44,7 @@ const QPixmap* BildFuer(TAnsicht ansicht, const TZellBilder& bilder) {
     }
 }
 
-void ZifferZeichnen(Canvas& canvas, const QRect& Rect, int Wert) {
+void ZifferZeichnen(Canvas& canvas, QRect Rect, int Wert) {
     canvas.setFontColor(QColor(ZiffernFarbe[static_cast<std::size_t>(Wert)]));
     canvas.setFontBold(true);
     canvas.setFontName(QStringLiteral("Tahoma"));
@@ -53,13 +54,20 @@ void ZifferZeichnen(Canvas& canvas, const QRect& Rect, int Wert) {
 
 }  // namespace
 
+QPixmap BildLaden(const char* pfad) {
+    const QString datei = QString::fromUtf8(pfad);
+    QImageReader leser(datei, QFileInfo(datei).suffix().toLatin1());
+    leser.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(leser.read());
+}
+
 TZellBilder TZellBilder::AusDenRessourcen() {
     return {BildLaden(":/bilder/leer.xpm"), BildLaden(":/bilder/fahne.xpm"),
             BildLaden(":/bilder/mine.xpm"), BildLaden(":/bilder/bumms.xpm"),
             BildLaden(":/bilder/irrtum.xpm")};
 }
 
-void ZelleZeichnen(Canvas& canvas, const QRect& Rect, TAnsicht ansicht, const TZellBilder& bilder) {
+void ZelleZeichnen(Canvas& canvas, QRect Rect, TAnsicht ansicht, const TZellBilder& bilder) {
     if (const QPixmap* bild = BildFuer(ansicht, bilder)) {
         canvas.draw(Rect.left(), Rect.top(), *bild);
     } else if (ansicht == TAnsicht::Leer) {

@@ -190,6 +190,46 @@ def neues_spiel(fenster, ereignisse):
     eintraege[0].queryAction().doAction(0)
 
 
+def sichtbar(objekt):
+    zustand = objekt.getState()
+    return zustand.contains(pyatspi.STATE_SHOWING) and zustand.contains(pyatspi.STATE_VISIBLE)
+
+
+def wie_orca_gelesen(fenster):
+    """The status bar and the words of its parts as Orca finds them for Insert+KP_Enter
+    (script_utilities.py, statusBar and statusBarItems through getOnScreenObjects and
+    isOnScreen, Orca 43): searched from the window's last child back, not inside a table,
+    taken once it is showing and visible; of its children those showing, visible, of some
+    size and overlapping the bar's extents, which a reader then speaks by their names."""
+    def suchen(objekt):
+        if objekt.getRole() == pyatspi.ROLE_STATUS_BAR:
+            return objekt
+        if objekt.getRole() in (pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE, pyatspi.ROLE_TREE_TABLE) \
+                or objekt.getState().contains(pyatspi.STATE_MANAGES_DESCENDANTS):
+            return None
+        gefunden = None
+        for i in range(objekt.childCount - 1, -1, -1):
+            gefunden = suchen(objekt[i])
+            if gefunden is not None and sichtbar(gefunden):
+                break
+        return gefunden
+
+    def ueberlappen(a, b):
+        return (a.x <= b.x + b.width and b.x <= a.x + a.width
+                and a.y <= b.y + b.height and b.y <= a.y + a.height)
+
+    leiste = suchen(fenster)
+    if leiste is None or not sichtbar(leiste):
+        return leiste, []
+    flaeche = leiste.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    gelesen = []
+    for teil in leiste:
+        e = teil.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        if sichtbar(teil) and e.width and e.height and ueberlappen(e, flaeche) and teil.name:
+            gelesen.append(teil.name)
+    return leiste, gelesen
+
+
 def baum_pruefen(fenster):
     objekte = list(alle(fenster))
     tabellen = [o for o in objekte if o.getRole() == pyatspi.ROLE_TABLE]
@@ -216,6 +256,9 @@ def baum_pruefen(fenster):
     teile = [k.name for k in leisten[0]]
     pruefen(teile == ["Minen 40", "Zeit 0 s", "Die Grundwacht beginnt!"],
             f"die Statusleiste zeigt {teile}")
+    leiste, gelesen = wie_orca_gelesen(fenster)
+    pruefen(leiste == leisten[0] and gelesen == teile,
+            f"Orca fände die Statusleiste nicht oder läse {gelesen}")
     print("Baum: eine Tabelle mit 16 stummen Reihen zu 16 Zellen, eine Statusleiste, keine Bilder, "
           "alles benannt")
     return tabelle, leisten[0]

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QWindow>
 #include <QtTest/QTest>
+#include <functional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -250,18 +251,38 @@ TEST_F(Zugang, TrefferAnKantenUndLinien) {
     EXPECT_EQ(getroffen(erste.topLeft() - QPoint(1, 1)), QPoint(-1, -1)) << "Rahmen";
 }
 
+// A row lies over its own cells and no further, and its hit test finds only them: a reader
+// asks the row it found under the pointer for the cell there.
+TEST_F(Zugang, ReiheUmfasstNurIhreZellen) {
+    for (int zeile = 0; zeile < Zeilen; ++zeile) {
+        SCOPED_TRACE(testing::Message() << "Zeile " << zeile);
+        QAccessibleInterface* reihe = tabelle->child(zeile);
+        EXPECT_EQ(reihe->rect(), Zelle(0, zeile)->rect() | Zelle(Spalten - 1, zeile)->rect());
+        for (int andere = 0; andere < Zeilen; ++andere) {
+            for (int spalte = 0; spalte < Spalten; ++spalte) {
+                const QPoint mitte = Zelle(spalte, andere)->rect().center();
+                EXPECT_EQ(reihe->childAt(mitte.x(), mitte.y()),
+                          andere == zeile ? Zelle(spalte, andere) : nullptr)
+                    << "Mitte von Spalte " << spalte << ", Zeile " << andere;
+            }
+        }
+    }
+}
+
 // The cells the owner names get new objects that read as the cells read now; nothing goes out,
 // since a reader ignores a cell's name change. The old object reads as it did, so a reader
 // that holds it takes the new one for another, but stands where its cell stands: a reader that
 // clicks at it before it has met the new one clicks the right cell.
 TEST_F(Zugang, GeaenderteZellenBekommenNeueObjekte) {
     QAccessibleInterface* vorher = Zelle(2, 2);
+    const QAccessible::Id vorherId = QAccessible::uniqueId(vorher);
     QAccessibleInterface* bleibt = Zelle(0, 0);
     Hoeren();
     wort[Index(1, 0)] = QStringLiteral("auf");
     wort[Index(2, 2)] = QStringLiteral("Fahne");
     Zeigen({QPoint(1, 0), QPoint(2, 2)});
     EXPECT_TRUE(Gehoert().empty()) << Gehoert().size() << " Ereignisse";
+    ASSERT_EQ(QAccessible::accessibleInterface(vorherId), vorher) << "das alte Objekt ist fort";
     ASSERT_NE(Zelle(2, 2), vorher);
     EXPECT_EQ(Zelle(2, 2)->text(QAccessible::Name), QStringLiteral("2,2 Fahne"));
     EXPECT_EQ(vorher->text(QAccessible::Name), QStringLiteral("2,2 zu"));
@@ -271,13 +292,32 @@ TEST_F(Zugang, GeaenderteZellenBekommenNeueObjekte) {
     EXPECT_EQ(vorher->parent()->indexOfChild(vorher), 2);
     EXPECT_EQ(Zelle(0, 0), bleibt);
 
-    // A reader a few moves behind still holds a working object, whatever the moves changed.
-    QAccessibleInterface* alt = Zelle(1, 0);
-    for (int zug = 0; zug < 3; ++zug) {
-        Zeigen(AlleZellen(gitter));
-        Zelle(1, 0);
+    // A reader some moves behind still holds working objects, however many cells the moves
+    // changed (a cascade changes a hundred at once): the old objects of four boards' worth of
+    // changes stay, each where its cell stands, and beyond that the oldest go.
+    constexpr std::size_t BehalteneBretter = 4;
+    const QList<QPoint> alle = AlleZellen(gitter);
+    std::vector<std::vector<QAccessible::Id>> bretter;
+    for (std::size_t zug = 1; zug <= BehalteneBretter + 1; ++zug) {
+        std::vector<QAccessible::Id>& objekte = bretter.emplace_back();
+        for (const QPoint& zelle : alle) {
+            objekte.push_back(QAccessible::uniqueId(Zelle(zelle.x(), zelle.y())));
+        }
+        Zeigen(alle);
+        for (std::size_t brett = 0; brett < zug; ++brett) {
+            SCOPED_TRACE(testing::Message() << "Zug " << zug << ", Objekte von Zug " << brett + 1);
+            int stehen = 0;
+            for (qsizetype i = 0; i < alle.size(); ++i) {
+                const QAccessibleInterface* alt =
+                    QAccessible::accessibleInterface(bretter[brett][static_cast<std::size_t>(i)]);
+                stehen += alt != nullptr && alt->isValid() &&
+                                  alt->rect() == Zelle(alle[i].x(), alle[i].y())->rect()
+                              ? 1
+                              : 0;
+            }
+            EXPECT_EQ(stehen, zug - brett <= BehalteneBretter ? alle.size() : 0);
+        }
     }
-    EXPECT_EQ(alt->rect(), Zelle(1, 0)->rect());
 }
 
 // A table made before the grid took its size, while nobody read a cell, treats the first change
@@ -289,7 +329,9 @@ TEST_F(Zugang, ErsterZugNachDemStartWirdGemeldet) {
     std::vector<QString> namen(Spalten * Zeilen, QStringLiteral("zu"));
     frisch.setOnCellName([&](int spalte, int zeile) { return namen[Index(spalte, zeile)]; });
     WieDasBrett(frisch, Spalten, Zeilen);
+    Hoeren();
     frisch.cellsChanged(AlleZellen(frisch));
+    EXPECT_TRUE(Gehoert().empty()) << "vor dem ersten Lesen";
     ASSERT_EQ(frueh->childCount(), Zeilen);
     QAccessibleInterface* erste = Tabelle(frueh)->cellAt(1, 3);
     Hoeren();
@@ -326,6 +368,36 @@ TEST_F(Zugang, NeueGroesseNeueZellen) {
             EXPECT_EQ(zelle->tableCellInterface()->columnIndex(), spalte);
             EXPECT_EQ(zelle->parent()->indexOfChild(zelle), spalte);
         }
+    }
+}
+
+// An object a reader kept of a cell the board no longer has, its column or its row gone, is no
+// longer valid and stands nowhere; the board's other cells stay valid.
+TEST_F(Zugang, AlteObjekteWeggefallenerZellenGeltenNicht) {
+    struct Fall {
+        const char* was;
+        std::function<void()> verkleinern;
+        QPoint weg;
+    };
+    const Fall faelle[] = {
+        {"Spalte", [this] { gitter.setColCount(Spalten - 1); }, {Spalten - 1, 1}},
+        {"Zeile", [this] { gitter.setRowCount(Zeilen - 1); }, {1, Zeilen - 1}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        gitter.setColCount(Spalten);
+        gitter.setRowCount(Zeilen);
+        const QAccessible::Id weg = QAccessible::uniqueId(Zelle(f.weg.x(), f.weg.y()));
+        const QAccessible::Id rest = QAccessible::uniqueId(Zelle(0, 0));
+        f.verkleinern();
+        if (const QAccessibleInterface* alt = QAccessible::accessibleInterface(weg)) {
+            EXPECT_FALSE(alt->isValid());
+            EXPECT_TRUE(alt->rect().isEmpty());
+        }
+        if (const QAccessibleInterface* alt = QAccessible::accessibleInterface(rest)) {
+            EXPECT_TRUE(alt->isValid());
+        }
+        EXPECT_TRUE(Zelle(0, 0)->isValid());
     }
 }
 
@@ -373,6 +445,12 @@ TEST_F(Zugang, FokusFolgtDruckUndTasten) {
         {Qt::Key_2, {}, {1, 1}},
         {Qt::Key_4, Qt::KeypadModifier, {0, 1}},
         {Qt::Key_8, {}, {0, 0}},
+        // Page Up and Page Down keep the column, wherever it is.
+        {Qt::Key_End, Qt::ControlModifier, {3, 2}},
+        {Qt::Key_PageUp, {}, {3, 0}},
+        {Qt::Key_Left, {}, {2, 0}},
+        {Qt::Key_PageDown, {}, {2, 2}},
+        {Qt::Key_Home, Qt::ControlModifier, {0, 0}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(QKeySequence(f.taste | f.mods).toString().toStdString());
@@ -413,6 +491,38 @@ TEST_F(Zugang, FokusFolgtDruckUndTasten) {
     }
     EXPECT_EQ(druecke, 1);
     EXPECT_EQ(gitter.selection(), GridRect{});
+}
+
+// Where the reader's cell left the board with its column or row, a key starts again from the
+// first cell, as on a board the reader has not walked: it reaches a cell, and no edge.
+TEST_F(Zugang, NachVergessenerZelleBeginntEineTasteBeiDerErsten) {
+    gitter.setFocus();
+    Abarbeiten();
+    QSignalSpy rand(&gitter, &TDrawGrid::edgeReached);
+    struct Fall {
+        const char* was;
+        std::function<void()> verkleinern;
+        Qt::Key taste;
+        QPoint nach;
+    };
+    const Fall faelle[] = {
+        {"Spalte", [this] { gitter.setColCount(Spalten - 1); }, Qt::Key_Right, {1, 0}},
+        {"Zeile", [this] { gitter.setRowCount(Zeilen - 1); }, Qt::Key_Down, {0, 1}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        gitter.setColCount(Spalten);
+        gitter.setRowCount(Zeilen);
+        gitter.setCurrentCell({Spalten - 1, Zeilen - 1});
+        f.verkleinern();
+        ASSERT_TRUE(gitter.hasFocus());
+        Hoeren();
+        Taste(f.taste);
+        EXPECT_EQ(gitter.currentCell(), f.nach);
+        EXPECT_EQ(Gehoert(),
+                  (std::vector{std::pair(QAccessible::Focus, Index(f.nach.x(), f.nach.y()))}));
+    }
+    EXPECT_EQ(rand.count(), 0);
 }
 
 // News go with the reader's cell: its object reads them after its name until the reader moves
@@ -461,6 +571,27 @@ TEST_F(Zugang, NeuigkeitenGehenMitDerZelle) {
     QTest::mouseClick(&gitter, Qt::LeftButton, {},
                       gitter.cellRect(1, 0).center() + gitter.contentsRect().topLeft());
     EXPECT_EQ(FokusNeuigkeiten().back(), QString());
+}
+
+// A move without news leaves the objects of the cell the reader leaves and of the one it
+// reaches as they were: a cell is met anew only when it reads differently, and every needless
+// new object pushes one out that a reader behind may still hold.
+TEST_F(Zugang, ZugOhneNeuigkeitenBehaeltDieObjekte) {
+    gitter.setFocus();
+    Abarbeiten();
+    gitter.setCurrentCell({1, 1});
+    const auto objekt = [this](int spalte, int zeile) {
+        return QAccessible::uniqueId(Zelle(spalte, zeile));
+    };
+    const QAccessible::Id verlassen = objekt(1, 1);
+    const QAccessible::Id erreicht = objekt(2, 1);
+    Taste(Qt::Key_Right);
+    ASSERT_EQ(gitter.currentCell(), QPoint(2, 1));
+    EXPECT_EQ(objekt(1, 1), verlassen);
+    EXPECT_EQ(objekt(2, 1), erreicht);
+    gitter.setCurrentCell({1, 1});
+    EXPECT_EQ(objekt(1, 1), verlassen);
+    EXPECT_EQ(objekt(2, 1), erreicht);
 }
 
 // A finished board is walked but not played: keys move the reader, presses do nothing.

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QBackingStore>
-#include <QPaintEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QtTest/QTest>
@@ -61,15 +60,4 @@ void Abarbeiten() {
         QCoreApplication::processEvents();
         QTest::qWait(1);
     }
-}
-
-GemalteBereiche::GemalteBereiche(QWidget& ziel) : QObject(&ziel) {
-    ziel.installEventFilter(this);
-}
-
-bool GemalteBereiche::eventFilter(QObject*, QEvent* ereignis) {
-    if (ereignis->type() == QEvent::Paint) {
-        bereich_ += static_cast<QPaintEvent*>(ereignis)->region();
-    }
-    return false;
 }

@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QEvent>
 #include <QImage>
-#include <QObject>
-#include <QRegion>
 #include <QWidget>
 #include <functional>
 
@@ -29,17 +26,3 @@ QImage GanzNeuGemalt(QWidget& fenster);
 
 // Runs what is queued, paints included.
 void Abarbeiten();
-
-// The region of every paint a widget receives while it is installed.
-class GemalteBereiche : public QObject {
-public:
-    explicit GemalteBereiche(QWidget& ziel);
-    QRegion Bereich() const { return bereich_; }
-    void Vergessen() { bereich_ = {}; }
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-
-private:
-    QRegion bereich_;
-};

@@ -1,6 +1,14 @@
 #include <QPainter>
 #include <QtTest/QTest>
+#include <array>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "gemalte_bereiche.h"
 #include "grid_fixture.h"
 
 namespace {
@@ -181,6 +189,118 @@ TEST(Bereich, JedeZelleBeginntMitDerSchriftDesGitters) {
     const QRect zweite((QPointF(gitter.cellRect(1, 0).topLeft()) * faktor).toPoint(),
                        (QSizeF(gitter.cellRect(1, 0).size()) * faktor).toSize());
     EXPECT_EQ(mitErster.copy(zweite), ohneErste.copy(zweite));
+}
+
+using Zellen = std::set<std::pair<int, int>>;
+
+// A paint draws every cell that meets the region it is handed, and no other; a cell owns the
+// grid lines right of and below it, as cellAt() counts them. Strips one and two pixels wide at
+// every offset across a cell and its lines, both ways, show a cell skipped where a region
+// starts on its grid line or touches only its last pixels.
+TEST(Bereich, MalenZeichnetJedeZelleDieDerBereichTrifft) {
+    TDrawGrid gitter;
+    WieDasBrett(gitter, 3, 3);
+    Zellen gezeichnet;
+    gitter.setOnDrawCell([&](Canvas&, int spalte, int zeile, const QRect&, CellState) {
+        gezeichnet.insert({spalte, zeile});
+    });
+    gitter.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&gitter));
+    Abarbeiten();
+
+    const QRect mitte = gitter.cellRect(1, 1);
+    const int raster = mitte.left();
+    std::vector<std::pair<std::string, QRegion>> bereiche;
+    for (int versatz = 0; versatz < raster; ++versatz) {
+        for (const int breite : {1, 2}) {
+            const std::string wo =
+                std::to_string(breite) + " Pixel ab " + std::to_string(versatz) + " in Zelle 1";
+            bereiche.emplace_back("senkrecht, " + wo,
+                                  QRect(raster + versatz, mitte.top() + 10, breite, 5));
+            bereiche.emplace_back("waagerecht, " + wo,
+                                  QRect(mitte.left() + 10, raster + versatz, 5, breite));
+        }
+    }
+    bereiche.emplace_back("Kreuzung der Linien",
+                          QRect(mitte.bottomRight() + QPoint(1, 1), QSize(1, 1)));
+    bereiche.emplace_back("zwei Zellen auseinander",
+                          QRegion(gitter.cellRect(0, 0)) + QRegion(gitter.cellRect(2, 2)));
+    const QPoint klient = gitter.contentsRect().topLeft();
+    for (const auto& [name, bereich] : bereiche) {
+        SCOPED_TRACE(name);
+        GemalteBereiche bemalt(gitter);
+        gezeichnet.clear();
+        gitter.repaint(bereich.translated(klient));
+        Zellen getroffen;
+        for (const QRect& rechteck : bemalt.Bereich().translated(-klient)) {
+            for (int y = rechteck.top(); y <= rechteck.bottom(); ++y) {
+                for (int x = rechteck.left(); x <= rechteck.right(); ++x) {
+                    const QPoint zelle = gitter.cellAt({x, y});
+                    if (zelle.x() >= 0) {
+                        getroffen.insert({zelle.x(), zelle.y()});
+                    }
+                }
+            }
+        }
+        ASSERT_FALSE(getroffen.empty());
+        EXPECT_EQ(gezeichnet, getroffen);
+    }
+}
+
+// The cells an owner names as changed repaint in as few rectangles as keep every other cell
+// out: a block of changed cells is one rectangle with the lines between its cells, and a row
+// that did not change stays out also between two that did. Each letter of a picture is one
+// block of changed cells; the cells come in any order, some twice, as owners name them.
+TEST(Bereich, GeaenderteZellenMalenEinRechteckJeBlock) {
+    constexpr int Spalten = 5;
+    constexpr int Zeilen = 4;
+    struct Fall {
+        const char* name;
+        std::array<std::string_view, Zeilen> bild;
+    };
+    const Fall faelle[] = {
+        {"eine Zelle", {".....", "..a..", ".....", "....."}},
+        {"eine Zeile", {".aaa.", ".....", ".....", "....."}},
+        {"eine Spalte", {"..a..", "..a..", "..a..", "..a.."}},
+        {"ein Block", {".....", ".aaa.", ".aaa.", "....."}},
+        {"das ganze Gitter", {"aaaaa", "aaaaa", "aaaaa", "aaaaa"}},
+        {"eine Zeile zwischen zwei gleichen Läufen", {".aaa.", ".....", ".bbb.", "....."}},
+        {"eine Zeile über einem Block", {"a....", ".....", "b....", "b...."}},
+        {"zwei Blöcke nebeneinander", {"aa.bb", "aa.bb", ".....", "....."}},
+    };
+    TDrawGrid gitter;
+    WieDasBrett(gitter, Spalten, Zeilen);
+    gitter.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&gitter));
+    Abarbeiten();
+    const QPoint klient = gitter.contentsRect().topLeft();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QList<QPoint> geaendert;
+        std::map<char, GridRect> bloecke;
+        for (int zeile = Zeilen - 1; zeile >= 0; --zeile) {
+            for (int spalte = Spalten - 1; spalte >= 0; --spalte) {
+                const char block =
+                    f.bild.at(static_cast<std::size_t>(zeile)).at(static_cast<std::size_t>(spalte));
+                if (block == '.') {
+                    continue;
+                }
+                geaendert << QPoint(spalte, zeile) << QPoint(spalte, zeile);
+                const auto [neu, _] = bloecke.try_emplace(block, spalte, zeile, spalte, zeile);
+                GridRect& b = neu->second;
+                b = {std::min(b.left, spalte), std::min(b.top, zeile), std::max(b.right, spalte),
+                     std::max(b.bottom, zeile)};
+            }
+        }
+        QRegion soll;
+        for (const auto& [_, b] : bloecke) {
+            soll += gitter.cellRect(b.left, b.top) | gitter.cellRect(b.right, b.bottom);
+        }
+
+        GemalteBereiche bemalt(gitter);
+        gitter.repaintCells(geaendert);
+        EXPECT_EQ(bemalt.Bereich(), soll.translated(klient));
+    }
 }
 
 }  // namespace

@@ -97,6 +97,11 @@ TEST(Startmeldung, NenntWasNichtAntwortet) {
          {pluginGaveUp("Could not find DRM device!\n")},
          "Qt-Plattform \"eglfs\" ließ sich nicht starten: Could not find DRM device! "
          "(-platform eglfs)"},
+        {"a plugin with options that gives its reason",
+         {"eglfs:foo=bar", "", "", "", ""},
+         {pluginGaveUp("Could not find DRM device!")},
+         "Qt-Plattform \"eglfs\" ließ sich nicht starten: Could not find DRM device! "
+         "(QT_QPA_PLATFORM=eglfs:foo=bar)"},
         {"a plugin of a list that gives its reason",
          {"foo;eglfs", "", "", "", ""},
          {notInstalled("foo"), pluginGaveUp("Could not find DRM device!")},

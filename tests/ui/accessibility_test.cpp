@@ -188,37 +188,34 @@ TEST_F(Zugaenglichkeit, TastenAendernNichtsAmSpiel) {
     EXPECT_EQ(Gemalt(), bild);
 }
 
-// Without a screen reader the board says nothing: no cell event, no notification, so a move
-// costs what it cost before. (What a listening reader hears is checked over the AT-SPI bus:
-// Qt's offscreen platform has no accessibility to make active.)
-class Meldungen : public Zugaenglichkeit {
-protected:
-    void TearDown() override {
-        QAccessible::installUpdateHandler(nullptr);
-        Zugaenglichkeit::TearDown();
-    }
-    static std::vector<std::pair<QAccessible::Event, QAccessible::Role>>& Gehoert() {
-        static std::vector<std::pair<QAccessible::Event, QAccessible::Role>> gehoert;
-        return gehoert;
-    }
-    static void Merken(QAccessibleEvent* ereignis) {
-        QAccessibleInterface* teil = ereignis->accessibleInterface();
-        Gehoert().emplace_back(ereignis->type(),
-                               teil == nullptr ? QAccessible::NoRole : teil->role());
-    }
-};
+// Without a screen reader the board tells nobody of its cells, so a move costs what it cost
+// before: it makes no cell object for a report. Qt passes no event on while no reader listens,
+// so the work shows in the objects only: one made during a move reads as its cell read then,
+// where one made when a reader first asks reads the cell as it is. (What a listening reader
+// hears is checked over the AT-SPI bus: Qt's offscreen platform has no accessibility to make
+// active.)
+class Meldungen : public Zugaenglichkeit {};
 
 TEST_F(Meldungen, OhneBildschirmleserBleibtEsStill) {
-    QAccessible::queryAccessibleInterface(&feld);
-    Gehoert().clear();
-    QAccessible::installUpdateHandler(&Merken);
+    QAccessibleTableInterface* tabelle = Tabelle(QAccessible::queryAccessibleInterface(&feld));
     ASSERT_FALSE(QAccessible::isActive());
-    Druecken(Qt::RightButton, 12, 0);
-    Druecken(Qt::LeftButton, 0, 0);
-    Druecken(Qt::LeftButton, 7, 5);
-    for (const auto& [art, rolle] : Gehoert()) {
-        EXPECT_NE(rolle, QAccessible::Cell) << "Ereignis " << art;
-        EXPECT_NE(art, QAccessible::ObjectShow) << "Rolle " << rolle;
+    // A flag, a number and a cascade.
+    const std::pair<Qt::MouseButton, QPoint> druecke[] = {
+        {Qt::RightButton, {12, 0}}, {Qt::LeftButton, {8, 0}}, {Qt::LeftButton, {0, 0}}};
+    for (const auto& [taste, zelle] : druecke) {
+        Druecken(taste, zelle.x(), zelle.y());
+    }
+    ASSERT_TRUE(feld.hasFocus()) << "mit einem Leser wäre kein Druck gemeldet worden";
+    // Behind the board's back, the pressed cells are covered again.
+    for (const auto& [taste, zelle] : druecke) {
+        TZelle& z = w.SpielUngezeigt().Zelle(zelle.x(), zelle.y());
+        z.Offen = false;
+        z.Markiert = false;
+    }
+    for (const auto& [taste, zelle] : druecke) {
+        EXPECT_EQ(
+            tabelle->cellAt(zelle.y(), zelle.x())->text(QAccessible::Name),
+            QStringLiteral("Zeile %1, Spalte %2: verdeckt").arg(zelle.y() + 1).arg(zelle.x() + 1));
     }
 }
 
@@ -311,6 +308,49 @@ TEST_F(Lesehilfen, DasEndeKommtMitDerZelleUndDasBrettBleibtBegehbar) {
         EXPECT_EQ(feld.currentCell(), QPoint(0, f.zelle.y()));
         Druecken(Qt::LeftButton, 3, 3);
         EXPECT_EQ(Stand(), stand);
+    }
+}
+
+// N reads the reader's own cell, not the one with its column and row swapped; W finds the next
+// cell on the edge wherever it lies, in the first column too; and while the keyboard is
+// elsewhere in the window, N and W are no reading keys and say nothing.
+TEST_F(Lesehilfen, NUndWGehenVomLeserAus) {
+    Druecken(Qt::LeftButton, 0, 0);
+    feld.setCurrentCell({7, 0});
+    Taste(Qt::Key_N);
+    EXPECT_EQ(Ansage(), QStringLiteral("Nachbarn: oben Rand, Rand, Rand; links 2; "
+                                       "rechts verdeckt; unten 3, verdeckt, verdeckt"));
+
+    Taste(Qt::Key_Up);
+    ASSERT_EQ(Ansage(), QStringLiteral("Rand"));
+    feld.clearFocus();
+    for (const Qt::Key taste : {Qt::Key_N, Qt::Key_W}) {
+        SCOPED_TRACE(QKeySequence(taste).toString().toStdString());
+        QTest::keyClick(&w, taste);
+        EXPECT_EQ(Ansage(), QStringLiteral("Rand"));
+        EXPECT_EQ(feld.currentCell(), QPoint(7, 0));
+    }
+
+    // The top row open, so that the whole second row is the edge.
+    std::string bild = LauterZellen('.');
+    for (int spalte = 0; spalte < Seite; ++spalte) {
+        AnsichtBei(bild, spalte, 0) = 'o';
+    }
+    AnsichtBei(bild, 8, 8) = '*';
+    BrettSetzen(bild.c_str());
+    feld.setFocus();
+    EreignisseAbarbeiten();
+    struct Fall {
+        QPoint von;
+        Qt::KeyboardModifiers mods;
+    };
+    for (const Fall& f : {Fall{{Seite - 1, 0}, {}}, Fall{{1, 1}, Qt::ShiftModifier}}) {
+        SCOPED_TRACE(QKeySequence(Qt::Key_W | f.mods).toString().toStdString());
+        feld.setCurrentCell(f.von);
+        Taste(Qt::Key_W, f.mods);
+        EXPECT_EQ(feld.currentCell(), QPoint(0, 1));
+        EXPECT_EQ(Neuigkeit(), QStringLiteral("Nachbarn: oben Rand, leer, leer; links Rand; "
+                                              "rechts verdeckt; unten Rand, verdeckt, verdeckt"));
     }
 }
 

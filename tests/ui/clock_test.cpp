@@ -59,28 +59,23 @@ TEST_F(Uhranzeige, LaufendeUhrZaehltDieSekunden) {
 TEST_F(Uhranzeige, ErsterDruckStartetDieUhrSpaetereStartenSieNichtNeu) {
     Druecken(Qt::RightButton, 7, 0);
     Druecken(Qt::LeftButton, 8, 2);
-    struct Fall {
-        const char* name;
-        Qt::MouseButton taste;
-        QPoint widget;
-    };
-    const Fall faelle[] = {
+    const Druck druecke[] = {
         {"links auf offene Zahl", Qt::LeftButton, ZellMitte(8, 2)},
         {"links auf Fahne", Qt::LeftButton, ZellMitte(7, 0)},
         {"rechts auf offene Zahl", Qt::RightButton, ZellMitte(8, 2)},
         {"Mitte auf verdeckte Zahl", Qt::MiddleButton, ZellMitte(8, 5)},
         {"rechts auf verdeckte Zelle", Qt::RightButton, ZellMitte(12, 5)},
     };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.name);
+    for (const Druck& d : druecke) {
+        SCOPED_TRACE(d.name);
         w.Uhr().stop();
-        DrueckenBei(f.taste, f.widget);
+        DrueckenBei(d);
         ASSERT_TRUE(w.Uhr().isActive());
         EXPECT_EQ(w.Uhr().interval(), 1000);
 
         const int wechsel = UhrWechsel();
-        for (const Fall& danach : faelle) {
-            DrueckenBei(danach.taste, danach.widget);
+        for (const Druck& danach : druecke) {
+            DrueckenBei(danach);
             EXPECT_EQ(UhrWechsel(), wechsel) << "nach " << danach.name;
         }
         EXPECT_TRUE(w.Uhr().isActive());

@@ -72,12 +72,7 @@ TEST_F(Doppelklick, QtLiefertDenZweitenDruckAlsDoppelklick) {
 // A double click is two presses: a double right click plants a flag and takes it away again,
 // a double left click on a mine loses once and the second press meets the finished board.
 TEST_F(Doppelklick, WirktWieZweiDruecke) {
-    struct Fall {
-        const char* name;
-        Qt::MouseButton taste;
-        int spalte, zeile;
-    };
-    const Fall faelle[] = {
+    const ZellDruck druecke[] = {
         {"rechts auf verdeckte Zelle", Qt::RightButton, 9, 5},
         {"rechts auf Mine", Qt::RightButton, 7, 5},
         {"rechts auf offene Zahl", Qt::RightButton, 6, 4},
@@ -87,20 +82,20 @@ TEST_F(Doppelklick, WirktWieZweiDruecke) {
         {"links auf Mine", Qt::LeftButton, 7, 5},
         {"links auf Fahne", Qt::LeftButton, 7, 0},
     };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.name);
+    for (const ZellDruck& d : druecke) {
+        SCOPED_TRACE(d.name);
         const auto vorbereiten = [this] {
             Neuanfang(kSpielbrett);
             Druecken(Qt::LeftButton, 0, 0);
             Druecken(Qt::RightButton, 7, 0);
         };
         vorbereiten();
-        Druecken(f.taste, f.spalte, f.zeile);
-        Druecken(f.taste, f.spalte, f.zeile);
+        Druecken(d);
+        Druecken(d);
         const FensterStand zweiDruecke = Stand();
 
         vorbereiten();
-        EchterDoppelklick(f.taste, f.spalte, f.zeile);
+        EchterDoppelklick(d.taste, d.spalte, d.zeile);
         EXPECT_EQ(Stand(), zweiDruecke);
     }
 }

@@ -37,15 +37,10 @@ protected:
         }
     }
 
-    // The finished board stays on view, painted as an enabled one, but takes no presses, and
-    // none of them restarts the clock: the count shown is the player's time.
+    // The finished board stays on view, painted as an enabled one, as a window started on it
+    // shows it, but takes no presses, and none of them restarts the clock: the count shown is
+    // the player's time.
     void NimmtKeineDrueckeMehr() {
-        EXPECT_EQ(Gezeigt(), Gemalt());
-        struct Druck {
-            const char* name;
-            Qt::MouseButton taste;
-            QPoint widget;
-        };
         const Druck druecke[] = {
             {"rechts auf offene Mine", Qt::RightButton, ZellMitte(10, 13)},
             {"rechts auf Fahne", Qt::RightButton, ZellMitte(7, 0)},
@@ -57,10 +52,11 @@ protected:
         const FensterStand vorher = Stand();
         for (const Druck& d : druecke) {
             SCOPED_TRACE(d.name);
-            DrueckenBei(d.taste, d.widget);
+            DrueckenBei(d);
             EXPECT_EQ(Stand(), vorher);
             EXPECT_FALSE(w.Uhr().isActive());
         }
+        EXPECT_EQ(Gezeigt(), FrischGezeigt());
     }
 };
 

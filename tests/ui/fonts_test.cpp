@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QToolButton>
 
+#include "anwendung.h"
 #include "schriften.h"
 #include "window_fixture.h"
 

@@ -204,30 +204,28 @@ TEST_F(Maus, IgnorierteZuegeAendernUndMalenNichts) {
     Druecken(Qt::RightButton, 9, 1);
     Druecken(Qt::LeftButton, 8, 2);
     struct Fall {
-        const char* name;
-        Qt::MouseButton taste;
-        QPoint widget;
+        Druck druck;
         bool geaendert;
     };
     const Fall faelle[] = {
-        {"links auf Fahne", Qt::LeftButton, ZellMitte(9, 1), false},
-        {"Mitte auf Fahne", Qt::MiddleButton, ZellMitte(9, 1), false},
-        {"rechts auf offene Zahl", Qt::RightButton, ZellMitte(8, 2), false},
-        {"auf den Rahmen", Qt::LeftButton, {1, 100}, false},
-        {"rechts auf verdeckte Zelle", Qt::RightButton, ZellMitte(9, 5), true},
-        {"links auf verdeckte Zahl", Qt::LeftButton, ZellMitte(8, 6), true},
+        {{"links auf Fahne", Qt::LeftButton, ZellMitte(9, 1)}, false},
+        {{"Mitte auf Fahne", Qt::MiddleButton, ZellMitte(9, 1)}, false},
+        {{"rechts auf offene Zahl", Qt::RightButton, ZellMitte(8, 2)}, false},
+        {{"auf den Rahmen", Qt::LeftButton, {1, 100}}, false},
+        {{"rechts auf verdeckte Zelle", Qt::RightButton, ZellMitte(9, 5)}, true},
+        {{"links auf verdeckte Zahl", Qt::LeftButton, ZellMitte(8, 6)}, true},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.name);
+        SCOPED_TRACE(f.druck.name);
         EreignisseAbarbeiten();
         const FensterStand vorher = Stand();
         int gemalt = 0;
         {
             EreignisZaehler malen(&feld, QEvent::Paint);
-            QTest::mousePress(&feld, f.taste, {}, f.widget);
+            QTest::mousePress(&feld, f.druck.taste, {}, f.druck.widget);
             gemalt = malen.Anzahl();
         }
-        QTest::mouseRelease(&feld, f.taste, {}, f.widget);
+        QTest::mouseRelease(&feld, f.druck.taste, {}, f.druck.widget);
         if (f.geaendert) {
             EXPECT_NE(Stand(), vorher);
             EXPECT_GE(gemalt, 1);

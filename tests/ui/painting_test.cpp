@@ -13,11 +13,6 @@ constexpr QRgb Rot = qRgb(255, 0, 0);
 constexpr QRgb Silber = qRgb(192, 192, 192);
 constexpr QRgb Aqua = qRgb(0, 255, 255);
 
-struct Probe {
-    QPoint imZelle;
-    QRgb farbe;
-};
-
 using Malen = FensterTest;
 
 // The client area is 16 cells of 30 px with silver lines between them, the last line
@@ -72,13 +67,17 @@ TEST_F(Malen, BildschirmZeigtNachJedemZugDasGanzeBrett) {
     }
 }
 
-// The widget's own paint puts exactly that client area inside its frame.
+// After moves the screen shows exactly that client area inside the widget's frame, and all of
+// it as a window started on the same board shows it: no repaint left a cell or the frame behind.
 TEST_F(Malen, WidgetZeigtDasBildImRahmen) {
     BrettSetzen(kSpielbrett);
     Druecken(Qt::LeftButton, 0, 0);
     Druecken(Qt::RightButton, 7, 3);
-    EXPECT_EQ(feld.grab().size(), QSize(499, 499));
-    EXPECT_EQ(Gezeigt(), Gemalt());
+    EreignisseAbarbeiten();
+    const QImage gezeigt = Gezeigt();
+    EXPECT_EQ(gezeigt.size(), QSize(499, 499));
+    EXPECT_EQ(gezeigt.copy(feld.contentsRect()), Gemalt());
+    EXPECT_EQ(gezeigt, FrischGezeigt());
 }
 
 // Every move that changes the board repaints before the press returns: the screen already
@@ -86,20 +85,15 @@ TEST_F(Malen, WidgetZeigtDasBildImRahmen) {
 TEST_F(Malen, ZugStehtSofortAufDemBildschirm) {
     BrettSetzen(kSpielbrett);
     EreignisseAbarbeiten();
-    struct Fall {
-        const char* name;
-        Qt::MouseButton taste;
-        int spalte, zeile;
-    };
-    const Fall faelle[] = {
+    const ZellDruck druecke[] = {
         {"Fahne setzen", Qt::RightButton, 9, 5}, {"Zahl öffnen", Qt::LeftButton, 8, 4},
         {"Kaskade", Qt::MiddleButton, 0, 0},     {"Fahne nehmen", Qt::RightButton, 9, 5},
         {"Mine öffnen", Qt::LeftButton, 7, 5},
     };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.name);
+    for (const ZellDruck& d : druecke) {
+        SCOPED_TRACE(d.name);
         const QImage vorher = Bildschirm();
-        Druecken(f.taste, f.spalte, f.zeile);
+        Druecken(d);
         const QImage nachher = Bildschirm();
         EXPECT_NE(nachher, vorher);
         EXPECT_EQ(nachher, Gemalt());
@@ -116,7 +110,7 @@ TEST_F(Malen, JedeZellartHatIhrBild) {
         int spalte, zeile;
         TZelle zelle;
         char ansicht;
-        std::vector<Probe> proben;
+        std::vector<Farbprobe> proben;
     };
     const QRgb hell = qRgb(0xC1, 0xC1, 0xC1);
     const QRgb grau = qRgb(0x80, 0x80, 0x80);
@@ -164,11 +158,7 @@ TEST_F(Malen, JedeZellartHatIhrBild) {
         std::string soll = LauterZellen('.');
         AnsichtBei(soll, f.spalte, f.zeile) = f.ansicht;
         EXPECT_TRUE(BrettZeigt(bild, soll));
-        const QPoint ecke(f.spalte * Raster, f.zeile * Raster);
-        for (const Probe& p : f.proben) {
-            EXPECT_EQ(bild.pixel(ecke + p.imZelle), p.farbe)
-                << "bei (" << p.imZelle.x() << ", " << p.imZelle.y() << ")";
-        }
+        EXPECT_TRUE(FarbenStimmen(bild, QPoint(f.spalte * Raster, f.zeile * Raster), f.proben));
     }
 }
 

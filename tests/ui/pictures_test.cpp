@@ -12,10 +12,6 @@ using Bilder = FensterTest;
 // them pixel for pixel, so each look must paint exactly its own file, and each file must look
 // as the player knows it (a swapped file would pass every size check).
 TEST_F(Bilder, ZellbilderKommenAusDenRessourcen) {
-    struct Farbprobe {
-        QPoint punkt;
-        QRgb farbe;
-    };
     struct Fall {
         const char* name;
         TZelle zelle;
@@ -50,10 +46,7 @@ TEST_F(Bilder, ZellbilderKommenAusDenRessourcen) {
         const QRect zelle = feld.cellRect(5, 7);
         const QImage gezeigt = Gemalt().copy(zelle).convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(gezeigt, BildAusRessource(QString::fromUtf8(f.pfad)));
-        for (const Farbprobe& p : f.proben) {
-            EXPECT_EQ(gezeigt.pixel(p.punkt), p.farbe)
-                << "bei (" << p.punkt.x() << ", " << p.punkt.y() << ")";
-        }
+        EXPECT_TRUE(FarbenStimmen(gezeigt, {0, 0}, f.proben));
     }
 }
 

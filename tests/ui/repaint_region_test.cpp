@@ -1,23 +1,7 @@
-#include <QPaintEvent>
-
+#include "gemalte_bereiche.h"
 #include "window_fixture.h"
 
 namespace {
-
-// Collects the region of every paint of the board.
-class Bemalt : public QObject {
-public:
-    explicit Bemalt(QWidget& ziel) : QObject(&ziel) { ziel.installEventFilter(this); }
-    QRegion bereich;
-
-protected:
-    bool eventFilter(QObject*, QEvent* ereignis) override {
-        if (ereignis->type() == QEvent::Paint) {
-            bereich += static_cast<QPaintEvent*>(ereignis)->region();
-        }
-        return false;
-    }
-};
 
 using Zugbereich = FensterTest;
 
@@ -27,24 +11,19 @@ using Zugbereich = FensterTest;
 TEST_F(Zugbereich, EinZugMaltNurDieZelleDieSichAendert) {
     BrettSetzen(kSpielbrett);
     EreignisseAbarbeiten();
-    struct Fall {
-        const char* name;
-        Qt::MouseButton taste;
-        int spalte, zeile;
-    };
-    const Fall faelle[] = {
+    const ZellDruck druecke[] = {
         {"Fahne", Qt::RightButton, 9, 5},
         {"Fahne weg", Qt::RightButton, 9, 5},
         {"Zahl", Qt::LeftButton, 8, 4},
         {"Fahne neben der Zahl", Qt::RightButton, 7, 4},
     };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.name);
-        Bemalt bemalt(feld);
-        Druecken(f.taste, f.spalte, f.zeile);
+    for (const ZellDruck& d : druecke) {
+        SCOPED_TRACE(d.name);
+        GemalteBereiche bemalt(feld);
+        Druecken(d);
         EreignisseAbarbeiten();
-        const QRect zelle = feld.cellRect(f.spalte, f.zeile);
-        EXPECT_EQ(bemalt.bereich, QRegion(QRect(AusKlient(zelle.topLeft()), zelle.size())));
+        const QRect zelle = feld.cellRect(d.spalte, d.zeile);
+        EXPECT_EQ(bemalt.Bereich(), QRegion(QRect(AusKlient(zelle.topLeft()), zelle.size())));
         EXPECT_EQ(Bildschirm(), Gemalt());
     }
 }

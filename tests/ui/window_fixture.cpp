@@ -169,6 +169,19 @@ QImage BildAusRessource(const QString& pfad) {
     return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult FarbenStimmen(const QImage& bild, QPoint ecke,
+                                         const std::vector<Farbprobe>& proben) {
+    for (const Farbprobe& p : proben) {
+        const QRgb farbe = bild.pixel(ecke + p.punkt);
+        if (farbe != p.farbe) {
+            return ::testing::AssertionFailure()
+                   << "bei (" << p.punkt.x() << ", " << p.punkt.y() << ") " << Farbe(farbe)
+                   << " statt " << Farbe(p.farbe);
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 std::string LauterZellen(char ansicht) {
     std::string bild;
     for (int zeile = 0; zeile < Seite; ++zeile) {
@@ -228,7 +241,21 @@ FensterStand FensterTest::Stand() {
 }
 
 QImage FensterTest::Gezeigt() {
-    return feld.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(feld.contentsRect());
+    return AufDemBildschirm(feld, feld.rect());
+}
+
+QImage FensterTest::FrischGezeigt() {
+    TestGrundwart frisch(std::make_unique<SeededRandom>(1));
+    // Set before the window shows, so that its first paint is the whole board.
+    frisch.SpielSetzen(w.Spiel());
+    frisch.show();
+    if (!QTest::qWaitForWindowExposed(&frisch)) {
+        ADD_FAILURE() << "das frische Fenster kam nicht";
+        return {};
+    }
+    EreignisseAbarbeiten();
+    const auto& frischesFeld = KomponenteVon<TDrawGrid>(frisch, "MFeld");
+    return AufDemBildschirm(frischesFeld, frischesFeld.rect());
 }
 
 QImage AufDemBildschirm(const QWidget& komponente, const QRect& bereich) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QObject>
 #include <QPoint>
+#include <QRgb>
 #include <QString>
 #include <QStringList>
 #include <QtTest/QTest>
@@ -99,6 +100,28 @@ Komponente& KomponenteVon(QWidget& fenster, const char* name) {
     return *komponente;
 }
 
+// A press in a table of cases, named for its trace: a button on a cell's centre, or at a point
+// of the grid widget, which may lie off the cells.
+struct ZellDruck {
+    const char* name;
+    Qt::MouseButton taste;
+    int spalte, zeile;
+};
+struct Druck {
+    const char* name;
+    Qt::MouseButton taste;
+    QPoint widget;
+};
+
+// A pixel's colour where a picture must have it, from a cell's top-left corner.
+struct Farbprobe {
+    QPoint punkt;
+    QRgb farbe;
+};
+// Every probe of `proben` in the cell whose corner lies at `ecke` of `bild`.
+::testing::AssertionResult FarbenStimmen(const QImage& bild, QPoint ecke,
+                                         const std::vector<Farbprobe>& proben);
+
 // A shown window on a fixed deal. Every test ends without an error having reached the guard.
 class FensterTest : public ::testing::Test {
 protected:
@@ -113,8 +136,10 @@ protected:
         BrettSetzen(bild);
     }
     void Druecken(Qt::MouseButton taste, int spalte, int zeile, Qt::KeyboardModifiers mods = {});
+    void Druecken(const ZellDruck& druck) { Druecken(druck.taste, druck.spalte, druck.zeile); }
     // QTest takes the point (0, 0) for "the widget's centre": use (0, 1) for the corner.
     void DrueckenBei(Qt::MouseButton taste, QPoint punkt, Qt::KeyboardModifiers mods = {});
+    void DrueckenBei(const Druck& druck) { DrueckenBei(druck.taste, druck.widget); }
     void NeuesSpiel() { NeuesSpiel1.trigger(); }
     // One second of the running clock, as its timer delivers it, without waiting for it.
     void Ticken();
@@ -122,8 +147,11 @@ protected:
     QImage Gemalt() { return feld.paintToImage(); }
     // Whether a press on the board would reach the game: a finished board is walked, not played.
     bool NimmtDrueckeAn() const { return feld.isEnabled() && !feld.isReadOnly(); }
-    // What the widget itself paints inside its frame.
+    // What the screen shows of the grid, frame included, as the paints since the window came
+    // up left it.
     QImage Gezeigt();
+    // The same of a window started on the board this one plays now, which paints it whole.
+    QImage FrischGezeigt();
     // The grid's client area as the screen shows it now, without running any events.
     QImage Bildschirm();
     // Every mine of the board, flagged or not, in reading order.
