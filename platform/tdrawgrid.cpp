@@ -27,6 +27,19 @@ QPalette ClassicEdge(QPalette palette) {
     return palette;
 }
 
+// The keys that go to a row's, a column's or the grid's end rather than a step along.
+bool IsJump(const QKeyEvent& event) {
+    switch (event.key()) {
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 TDrawGrid::TDrawGrid(QWidget* parent) : QFrame(parent) {
@@ -108,11 +121,13 @@ QRegion TDrawGrid::regionOf(GridRect cells) const {
 void TDrawGrid::focusInEvent(QFocusEvent*) {
     update(regionOf({selection_.left, selection_.top, selection_.left, selection_.top}));
     // Qt reports the grid itself as focused once this returns; the reader's cell comes after,
-    // or the reader would stay on the table.
+    // or the reader would stay on the table. A press reports its cell itself, and once is
+    // enough: a reader speaks a repeated report again.
+    reportDue_ = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (!hasFocus()) {
+            if (!hasFocus() || !reportDue_) {
                 return;
             }
             // Coming to the board by Tab, the reader starts at the first cell and hears it.
@@ -384,9 +399,6 @@ void TDrawGrid::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TDrawGrid::press(QMouseEvent* event) {
     const Qt::MouseButton button = event->button();
-    if (readOnly_) {
-        return;
-    }
     if (button != Qt::LeftButton && button != Qt::MiddleButton && button != Qt::RightButton) {
         return;
     }
@@ -397,8 +409,15 @@ void TDrawGrid::press(QMouseEvent* event) {
         return;
     }
     const QPoint client = at - contentsRect().topLeft();
-    setFocus(Qt::MouseFocusReason);
     const QPoint cell = cellAt(client);
+    if (readOnly_) {
+        // Nothing changes and nothing shows, but the reader hears why, on the cell pressed.
+        if (cell.x() >= 0) {
+            setCurrentCell(cell, refusedPressNews_);
+        }
+        return;
+    }
+    setFocus(Qt::MouseFocusReason);
     if (cell.x() >= 0) {
         moveReader(cell, {});
         if (button == Qt::LeftButton) {
@@ -420,7 +439,9 @@ void TDrawGrid::keyPressEvent(QKeyEvent* event) {
         QFrame::keyPressEvent(event);
         return;
     }
-    if (cell == currentCell_) {
+    // A step that would leave the grid goes nowhere and says so; a jump that is already where it
+    // leads speaks the cell as any arrival does, so that the reader learns where it stands.
+    if (cell == currentCell_ && !IsJump(*event)) {
         emit edgeReached();
         return;
     }
@@ -505,6 +526,7 @@ QPoint TDrawGrid::cellAfterKey(const QKeyEvent& event) const {
 }
 
 void TDrawGrid::reportCurrentCell() {
+    reportDue_ = false;
     if (currentCell_.x() < 0 || !QAccessible::isActive()) {
         return;
     }

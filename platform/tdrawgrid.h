@@ -58,14 +58,16 @@ struct CellState {
 // cell, with any button, makes it that cell before the mouse-down callback runs and reports it
 // after, so the reader hears the press's outcome; the arrow keys, the digits as they lie on a
 // keypad (8, 2, 4 and 6 as the arrows, 7, 9, 1 and 3 diagonally), Home, End, Page Up and Page Down
-// (Ctrl+Home and Ctrl+End for the corners) move it and report each new cell, with the news the
-// owner gives a cell a key reaches; a move key at the edge emits edgeReached(), and Tab reports the
-// cell again. Reports go out as the accessible focus, and only while the grid has the keyboard
-// focus. Other keys go on to the parent. No key does anything else, and nothing of it is painted.
+// (Ctrl+Home and Ctrl+End for the corners) move it and report each cell reached, with the news the
+// owner gives a cell a key reaches; a jump already at its end reports its cell as well, a step
+// that would leave the grid emits edgeReached(), and Tab reports the cell again. Reports go out
+// as the accessible focus, and only while the grid has the keyboard focus. Other keys go on to
+// the parent. No key does anything else, and nothing of it is painted.
 // The owner may give the reader's cell news (what the last press did, a help, what lies around it):
 // the reader hears it after the cell's name, until the reader's cell moves on.
 //
-// A read-only grid takes keys but no presses, so a finished board can still be walked.
+// A read-only grid takes keys but no presses, so a finished board can still be walked: a press
+// only makes its cell the reader's, with the refused-press news, and reports it.
 class TDrawGrid : public QFrame {
     Q_OBJECT
     Q_PROPERTY(int colCount READ colCount WRITE setColCount)
@@ -74,6 +76,7 @@ class TDrawGrid : public QFrame {
     Q_PROPERTY(int defaultRowHeight READ defaultRowHeight WRITE setDefaultRowHeight)
     Q_PROPERTY(QColor color READ color WRITE setColor)
     Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
+    Q_PROPERTY(QString refusedPressNews READ refusedPressNews WRITE setRefusedPressNews)
 
 public:
     using DrawCell =
@@ -99,6 +102,9 @@ public:
     QColor color() const { return color_; }
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
     bool isReadOnly() const { return readOnly_; }
+    // What the reader hears after a cell's name when a read-only grid refuses a press on it.
+    void setRefusedPressNews(const QString& news) { refusedPressNews_ = news; }
+    QString refusedPressNews() const { return refusedPressNews_; }
 
     // Every cell with the lines between them and the frame round them; the line after the
     // last column and row would fall outside and is left out.
@@ -148,7 +154,8 @@ public:
     QString cellNews(int col, int row) const {
         return QPoint(col, row) == currentCell_ ? news_ : QString();
     }
-    // Reports the reader's cell as the accessible focus, if there is one.
+    // Reports the reader's cell as the accessible focus, if there is one. A reader hears each
+    // report, the same cell's again included.
     void reportCurrentCell();
 
 signals:
@@ -207,6 +214,9 @@ private:
     QPoint currentCell_{-1, -1};
     QString news_;
     bool readOnly_ = false;
+    QString refusedPressNews_;
+    // Focus came, and the reader's cell has not been reported since.
+    bool reportDue_ = false;
     DrawCell onDrawCell_;
     MouseDown onMouseDown_;
     CellName onCellName_;

@@ -1,6 +1,7 @@
 #include "tdrawgridaccessible.h"
 
 #include <QAccessibleEvent>
+#include <algorithm>
 #include <utility>
 
 #include "screenextents.h"
@@ -50,31 +51,31 @@ TDrawGrid* TDrawGridAccessible::grid() const {
     return static_cast<TDrawGrid*>(widget());
 }
 
-// The table's rows and columns stay with this class and its cells, not on the bus: a reader
-// that finds a table there reads the whole row when the focus enters another one, where the
-// player wants to hear the one cell reached. The cells keep their row and column.
 void* TDrawGridAccessible::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::TableInterface) {
-        return nullptr;
+        return static_cast<QAccessibleTableInterface*>(this);
     }
     return QAccessibleWidget::interface_cast(type);
 }
 
+int TDrawGridAccessible::cellCount() const {
+    return grid()->colCount() * grid()->rowCount();
+}
+
 int TDrawGridAccessible::columnCount() const {
-    return grid()->colCount();
+    return cellCount() > 0 ? 1 : 0;
 }
 
 int TDrawGridAccessible::rowCount() const {
-    return grid()->rowCount();
+    return cellCount();
 }
 
 int TDrawGridAccessible::childCount() const {
-    return rowCount();
+    return cellCount();
 }
 
 bool TDrawGridAccessible::layoutStale() const {
-    return cellIds_.size() != static_cast<std::size_t>(cellCount()) ||
-           rowIds_.size() != static_cast<std::size_t>(rowCount());
+    return cellIds_.size() != static_cast<std::size_t>(cellCount());
 }
 
 void TDrawGridAccessible::dropCells() const {
@@ -84,61 +85,83 @@ void TDrawGridAccessible::dropCells() const {
         }
     }
     cellIds_.clear();
-    for (const QAccessible::Id id : rowIds_) {
-        if (id != 0) {
-            QAccessible::deleteAccessibleInterface(id);
-        }
-    }
-    rowIds_.clear();
     for (const QAccessible::Id id : retiredIds_) {
         QAccessible::deleteAccessibleInterface(id);
     }
     retiredIds_.clear();
+    reportedId_ = 0;
 }
 
 QAccessibleInterface* TDrawGridAccessible::child(int index) const {
-    if (index < 0 || index >= childCount()) {
+    if (index < 0 || index >= cellCount()) {
         return nullptr;
     }
-    if (layoutStale()) {
-        makeCells();
-    }
-    QAccessible::Id& id = rowIds_[static_cast<std::size_t>(index)];
-    if (id == 0) {
-        id = QAccessible::registerAccessibleInterface(new TDrawGridRowAccessible(grid(), index));
-    }
-    return QAccessible::accessibleInterface(id);
+    return cell(index % grid()->colCount(), index / grid()->colCount());
 }
 
 int TDrawGridAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    const auto* row = dynamic_cast<const TDrawGridRowAccessible*>(child);
-    if (row == nullptr || row->parent() != this) {
+    const auto* cell = dynamic_cast<const TDrawGridCellAccessible*>(child);
+    if (cell == nullptr || cell->table() != this) {
         return -1;
     }
-    return row->row();
+    return cell->rowIndex();
 }
 
 QAccessibleInterface* TDrawGridAccessible::cellAt(int row, int column) const {
-    if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount()) {
+    return column == 0 ? child(row) : nullptr;
+}
+
+QAccessibleInterface* TDrawGridAccessible::cell(int col, int row) const {
+    if (row < 0 || col < 0 || row >= grid()->rowCount() || col >= grid()->colCount()) {
         return nullptr;
     }
     if (layoutStale()) {
         makeCells();
     }
     // Assistive technology addresses a cell by its id: the same cell keeps the same one.
-    QAccessible::Id& id = cellIds_[static_cast<std::size_t>(grid()->cellIndex(column, row))];
+    QAccessible::Id& id = cellIds_[static_cast<std::size_t>(grid()->cellIndex(col, row))];
     if (id == 0) {
-        id = QAccessible::registerAccessibleInterface(
-            new TDrawGridCellAccessible(grid(), column, row));
+        id =
+            QAccessible::registerAccessibleInterface(new TDrawGridCellAccessible(grid(), col, row));
     }
     return QAccessible::accessibleInterface(id);
 }
 
+// Orca takes a focus on an object of the same role, name and extents as the one it holds for
+// that object and says nothing (script_utilities.isSameObject() in locusOfFocusChanged()): a
+// new game on a covered cell, a jump at its end or a press that changes nothing would go
+// unheard. So a report that would read the same to it goes to a new object, and the one
+// reported before goes, which a reader then takes for none. The new object takes its id first:
+// Qt gives a freed id to the next object, whose path would then be the old one's.
 void TDrawGridAccessible::reportFocus(int col, int row) {
-    if (QAccessibleInterface* cell = cellAt(row, col)) {
-        QAccessibleEvent focus(cell, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
+    QAccessibleInterface* reported = cell(col, row);
+    if (reported == nullptr) {
+        return;
     }
+    auto* before =
+        dynamic_cast<TDrawGridCellAccessible*>(QAccessible::accessibleInterface(reportedId_));
+    if (before != nullptr && before->place() == QPoint(col, row) &&
+        before->text(QAccessible::Name) == reported->text(QAccessible::Name)) {
+        if (before == reported) {
+            cellIds_[static_cast<std::size_t>(grid()->cellIndex(col, row))] = 0;
+            reported = cell(col, row);
+        }
+        forgetObject(reportedId_);
+    }
+    reportedId_ = QAccessible::uniqueId(reported);
+    QAccessibleEvent focus(reported, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void TDrawGridAccessible::forgetObject(QAccessible::Id id) {
+    const auto retired = std::find(retiredIds_.begin(), retiredIds_.end(), id);
+    if (retired != retiredIds_.end()) {
+        retiredIds_.erase(retired);
+    }
+    if (id == reportedId_) {
+        reportedId_ = 0;
+    }
+    QAccessible::deleteAccessibleInterface(id);
 }
 
 QRect TDrawGridAccessible::rect() const {
@@ -146,8 +169,7 @@ QRect TDrawGridAccessible::rect() const {
 }
 
 QAccessibleInterface* TDrawGridAccessible::childAt(int x, int y) const {
-    QAccessibleInterface* cell = cellAtPoint(x, y);
-    return cell == nullptr ? nullptr : cell->parent();
+    return cellAtPoint(x, y);
 }
 
 // In screen pixels, as rect() gives them: the cell a press at that point would hit, so a grid
@@ -157,8 +179,8 @@ QAccessibleInterface* TDrawGridAccessible::cellAtPoint(int x, int y) const {
     if (!grid()->contentsRect().contains(at)) {
         return nullptr;
     }
-    const QPoint cell = grid()->cellAt(at - grid()->contentsRect().topLeft());
-    return cell.x() < 0 ? nullptr : cellAt(cell.y(), cell.x());
+    const QPoint place = grid()->cellAt(at - grid()->contentsRect().topLeft());
+    return place.x() < 0 ? nullptr : cell(place.x(), place.y());
 }
 
 // The table is made, and may be read, at any size the grid passes through on its way to the
@@ -166,7 +188,6 @@ QAccessibleInterface* TDrawGridAccessible::cellAtPoint(int x, int y) const {
 void TDrawGridAccessible::makeCells() const {
     dropCells();
     cellIds_.assign(static_cast<std::size_t>(cellCount()), 0);
-    rowIds_.assign(static_cast<std::size_t>(rowCount()), 0);
 }
 
 // A cell's object reads as the cell read when the object was made, and a reader keeps what it
@@ -185,8 +206,7 @@ void TDrawGridAccessible::renewCell(int index) {
     }
     retiredIds_.push_back(std::exchange(id, 0));
     while (retiredIds_.size() > KeptMoves * static_cast<std::size_t>(cellCount())) {
-        QAccessible::deleteAccessibleInterface(retiredIds_.front());
-        retiredIds_.pop_front();
+        forgetObject(retiredIds_.front());
     }
 }
 
@@ -206,8 +226,11 @@ QWindow* TDrawGridCellAccessible::window() const {
 }
 
 QAccessibleInterface* TDrawGridCellAccessible::parent() const {
-    QAccessibleInterface* grid = table();
-    return grid == nullptr ? nullptr : grid->child(row_);
+    return table();
+}
+
+int TDrawGridCellAccessible::rowIndex() const {
+    return grid_.isNull() ? -1 : grid_->cellIndex(col_, row_);
 }
 
 QAccessibleInterface* TDrawGridCellAccessible::table() const {
@@ -251,62 +274,4 @@ void* TDrawGridCellAccessible::interface_cast(QAccessible::InterfaceType type) {
         return static_cast<QAccessibleTableCellInterface*>(this);
     }
     return nullptr;
-}
-
-TDrawGridRowAccessible::TDrawGridRowAccessible(TDrawGrid* grid, int row) : grid_(grid), row_(row) {}
-
-bool TDrawGridRowAccessible::isValid() const {
-    return !grid_.isNull() && row_ < grid_->rowCount();
-}
-
-QWindow* TDrawGridRowAccessible::window() const {
-    return grid_.isNull() ? nullptr : grid_->window()->windowHandle();
-}
-
-QAccessibleInterface* TDrawGridRowAccessible::parent() const {
-    return grid_.isNull() ? nullptr : QAccessible::queryAccessibleInterface(grid_.data());
-}
-
-QAccessibleTableInterface* TDrawGridRowAccessible::table() const {
-    return grid_.isNull() ? nullptr : dynamic_cast<QAccessibleTableInterface*>(parent());
-}
-
-int TDrawGridRowAccessible::childCount() const {
-    return isValid() ? grid_->colCount() : 0;
-}
-
-QAccessibleInterface* TDrawGridRowAccessible::child(int index) const {
-    QAccessibleTableInterface* cells = table();
-    return cells == nullptr || !isValid() ? nullptr : cells->cellAt(row_, index);
-}
-
-int TDrawGridRowAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    const QAccessibleTableCellInterface* cell =
-        child == nullptr ? nullptr : const_cast<QAccessibleInterface*>(child)->tableCellInterface();
-    if (cell == nullptr || cell->table() != parent() || cell->rowIndex() != row_) {
-        return -1;
-    }
-    return cell->columnIndex();
-}
-
-QAccessibleInterface* TDrawGridRowAccessible::childAt(int x, int y) const {
-    auto* grid = dynamic_cast<TDrawGridAccessible*>(parent());
-    QAccessibleInterface* cell = grid == nullptr ? nullptr : grid->cellAtPoint(x, y);
-    return cell != nullptr && cell->tableCellInterface()->rowIndex() == row_ ? cell : nullptr;
-}
-
-QRect TDrawGridRowAccessible::rect() const {
-    if (!isValid() || grid_->colCount() == 0) {
-        return {};
-    }
-    // As its cells' extents lie on the screen, each rounded to the screen's pixels.
-    const QPoint client = grid_->contentsRect().topLeft();
-    return screenExtents(*grid_, grid_->cellRect(0, row_).translated(client)) |
-           screenExtents(*grid_, grid_->cellRect(grid_->colCount() - 1, row_).translated(client));
-}
-
-QAccessible::State TDrawGridRowAccessible::state() const {
-    QAccessible::State state;
-    state.invisible = !isValid() || !grid_->isVisible();
-    return state;
 }

@@ -13,13 +13,15 @@ class TDrawGrid;
 // What assistive technology sees of a draw grid: a table of its cells, each named by the
 // grid's owner and placed at its rectangle on the screen, so a screen reader can read a cell
 // and click at its centre. A table, not a frame: a frame is what a screen reader takes for a
-// top-level window. Its table interface answers in the program only (see interface_cast()):
-// each cell tells its row and column, and the owner's description gives the size.
+// top-level window.
 //
-// The cells stand in rows, containers without words that a reader passes over: Orca, finding
-// what lies under the pointer at every click, asks each child of a table without a table
-// interface in turn, and 16 rows and then 16 cells answer in an eighth of the time of 256
-// cells.
+// Its table interface holds the cells in reading order, one to a row, in a single column; the
+// owner's names and description give each cell's place and the grid's size. Orca shows a
+// focused cell on the braille line as the row of its table (generator.py,
+// _generateTableCellRow()), found through that interface, and speaks the whole row whenever
+// the focus enters another: with a row of its own, each cell is shown and spoken alone. The
+// same interface answers Orca's question for the cell under the pointer at a click in one
+// call.
 class TDrawGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit TDrawGridAccessible(TDrawGrid* grid);
@@ -37,15 +39,19 @@ public:
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::Role role() const override { return QAccessible::Table; }
     QRect rect() const override;
-    // The rows.
+    // The cells, in reading order.
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
     // The cell under a point on the screen, nullptr for none.
     QAccessibleInterface* cellAtPoint(int x, int y) const;
-    // Reports a cell as the accessible focus.
+    // Reports a cell as the accessible focus, so that a reader speaks it whatever it heard
+    // before.
     void reportFocus(int col, int row);
+
+    // A cell by its place, nullptr off the grid.
+    QAccessibleInterface* cell(int col, int row) const;
 
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
@@ -74,23 +80,26 @@ private:
     // The cell interfaces live as long as the grid keeps its size and a cell its name; a new
     // size makes new ones for all, a new name for the cell.
     bool layoutStale() const;
-    int cellCount() const { return columnCount() * rowCount(); }
+    int cellCount() const;
     void makeCells() const;
     void dropCells() const;
     void renewCell(int index);
+    // Deletes a cell's object, current or retired, and forgets it.
+    void forgetObject(QAccessible::Id id);
 
     // Old objects kept per cell of the table, for a reader that is a few moves behind.
     static constexpr int KeptMoves = 4;
 
     mutable std::vector<QAccessible::Id> cellIds_;
-    mutable std::vector<QAccessible::Id> rowIds_;
     // Objects of cells that read differently since, oldest first.
     mutable std::deque<QAccessible::Id> retiredIds_;
+    // The object last reported as the focus, which a reader holds; 0 once it is gone.
+    mutable QAccessible::Id reportedId_ = 0;
 };
 
 // One cell of a draw grid as it read when this object was made: its name and news stay, its
 // place and state follow the grid. It has no object of its own: the grid and its place
-// identify it.
+// identify it. In the table it stands in the row of its place in reading order.
 class TDrawGridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
     Q_DISABLE_COPY_MOVE(TDrawGridCellAccessible)
 
@@ -100,7 +109,7 @@ public:
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
     QWindow* window() const override;
-    // The cell's row.
+    // The table.
     QAccessibleInterface* parent() const override;
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
@@ -116,11 +125,14 @@ public:
     bool isSelected() const override { return false; }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return col_; }
-    int rowIndex() const override { return row_; }
+    int columnIndex() const override { return 0; }
+    int rowIndex() const override;
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override;
+
+    // The cell on the grid, (column, row).
+    QPoint place() const { return {col_, row_}; }
 
 private:
     QPointer<TDrawGrid> grid_;
@@ -128,34 +140,4 @@ private:
     int row_;
     QString name_;
     QString news_;
-};
-
-// A row of a draw grid's cells, as a container that says nothing of its own.
-class TDrawGridRowAccessible : public QAccessibleInterface {
-    Q_DISABLE_COPY_MOVE(TDrawGridRowAccessible)
-
-public:
-    TDrawGridRowAccessible(TDrawGrid* grid, int row);
-
-    int row() const { return row_; }
-
-    bool isValid() const override;
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int index) const override;
-    int childCount() const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
-    QAccessibleInterface* childAt(int x, int y) const override;
-    QString text(QAccessible::Text) const override { return {}; }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override;
-    QAccessible::Role role() const override { return QAccessible::Client; }
-    QAccessible::State state() const override;
-
-private:
-    QAccessibleTableInterface* table() const;
-
-    QPointer<TDrawGrid> grid_;
-    int row_;
 };

@@ -22,6 +22,17 @@ namespace {
 // so the build reads the corner from the design.
 constexpr QPoint FensterPosition(GRUNDWART_X, GRUNDWART_Y);
 
+// How to play, as the reader hears it once a game, after the cell it starts on. The board's
+// own description says only its size: a reader that speaks the board when the focus comes to
+// it would otherwise say this twice.
+QString Hilfe() {
+    return QStringLiteral(
+        "16 × 16 Zellen, 40 Minen. Pfeiltasten wählen eine Zelle, die Ziffern 7, 9, 1 und 3 "
+        "schräg, W die nächste verdeckte am Rand, G die nächste geänderte, N nennt ihre "
+        "Nachbarn. Linksklick oder Schrägstrich auf dem Ziffernblock deckt sie auf, Rechtsklick "
+        "oder Stern setzt oder nimmt eine Fahne.");
+}
+
 std::unique_ptr<RandomSource> ZufallVonDerUhr() {
     const auto jetzt = std::chrono::system_clock::now().time_since_epoch();
     return std::make_unique<SeededRandom>(static_cast<std::uint64_t>(
@@ -61,9 +72,10 @@ TGrundwart::TGrundwart(std::unique_ptr<RandomSource> zufall, QWidget* parent)
     // the cell, so walking the edge reads them without a key of their own.
     ui_->MFeld->setOnArrivalNews([this](int col, int row) {
         QString nachbarn;
-        guarded([&] { nachbarn = RandNachbarn(Spiel, col, row); });
+        guarded([&] { nachbarn = Vorgelesen(RandNachbarn(Spiel, col, row), col, row); });
         return nachbarn;
     });
+    ui_->MFeld->setRefusedPressNews(QStringLiteral("Das Spiel ist aus. Alt+N beginnt ein neues."));
     guarded([this] { FormCreate(); });
     onScaleChange(*this, [this] { guarded([this] { MasstabGewechselt(); }); });
     // The frame is unknown until the window is shown: the classic one stands in for it.
@@ -86,7 +98,6 @@ void TGrundwart::KomponentenErgaenzen() {
     minenText_ = std::make_unique<CaptionSizer>(*ui_->Label1);
     zeitText_ = std::make_unique<CaptionSizer>(*ui_->Label2);
     startText_ = ui_->LabelInfo->text();
-    hilfe_ = ui_->MFeld->accessibleDescription();
     bilder_ = TZellBilder::AusDenRessourcen();
 }
 
@@ -121,6 +132,7 @@ void TGrundwart::StartClick() {
         Spiel.NeuesSpiel(*zufall_);
         ui_->LabelInfo->setText(startText_);
         gezeigt_.clear();
+        gehoert_.Vergessen();
         BrettZeigen();
         TDrawGrid& feld = *ui_->MFeld;
         feld.setEnabled(true);
@@ -132,7 +144,7 @@ void TGrundwart::StartClick() {
         if (feld.currentCell().x() < 0) {
             feld.setCurrentCell({0, 0});
         }
-        feld.setCellNews(hilfe_);
+        feld.setCellNews(Hilfe());
         if (feld.hasFocus()) {
             feld.reportCurrentCell();
         } else {
@@ -181,28 +193,43 @@ void TGrundwart::ZeitTextSchreiben() {
 void TGrundwart::keyPressEvent(QKeyEvent* event) {
     const TDrawGrid& feld = *ui_->MFeld;
     const QPoint zelle = feld.currentCell();
+    const int taste = event->key();
     if (!feld.hasFocus() || zelle.x() < 0 ||
-        (event->key() != Qt::Key_N && event->key() != Qt::Key_W)) {
+        (taste != Qt::Key_N && taste != Qt::Key_W && taste != Qt::Key_G)) {
         QMainWindow::keyPressEvent(event);
         return;
     }
     errorguard::guarded([&] {
-        if (event->key() == Qt::Key_N) {
-            statusleiste_->Sagen(NachbarnZeile(Spiel, zelle.x(), zelle.y()));
+        const bool rueckwaerts = event->modifiers().testFlag(Qt::ShiftModifier);
+        if (taste == Qt::Key_N) {
+            statusleiste_->Sagen(
+                Vorgelesen(NachbarnZeile(Spiel, zelle.x(), zelle.y()), zelle.x(), zelle.y()));
         } else {
-            NaechsteRandzelleZeigen(event->modifiers().testFlag(Qt::ShiftModifier));
+            NaechsteRandzelleZeigen(rueckwaerts, taste == Qt::Key_G);
         }
     });
 }
 
-void TGrundwart::NaechsteRandzelleZeigen(bool rueckwaerts) {
+void TGrundwart::NaechsteRandzelleZeigen(bool rueckwaerts, bool nurGeaenderte) {
     const QPoint von = ui_->MFeld->currentCell();
-    const QPoint naechste = NaechsteRandzelle(Spiel, von.x(), von.y(), rueckwaerts);
+    const QPoint naechste = NaechsteRandzelle(Spiel, von.x(), von.y(), rueckwaerts,
+                                              nurGeaenderte ? &gehoert_ : nullptr);
     if (naechste.x() < 0) {
-        statusleiste_->Sagen(QStringLiteral("Keine andere verdeckte Zelle am Rand"));
+        statusleiste_->Sagen(nurGeaenderte
+                                 ? QStringLiteral("Keine geänderte Zelle am Rand")
+                                 : QStringLiteral("Keine andere verdeckte Zelle am Rand"));
     } else {
-        ui_->MFeld->setCurrentCell(naechste, RandNachbarn(Spiel, naechste.x(), naechste.y()));
+        ui_->MFeld->setCurrentCell(
+            naechste, Vorgelesen(RandNachbarn(Spiel, naechste.x(), naechste.y()), naechste.x(),
+                                 naechste.y()));
     }
+}
+
+QString TGrundwart::Vorgelesen(const QString& nachbarn, int spalte, int zeile) {
+    if (!nachbarn.isEmpty()) {
+        gehoert_.Gehoert(Spiel, spalte, zeile);
+    }
+    return nachbarn;
 }
 
 QString TGrundwart::MFeldZellName(int ACol, int ARow) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tspiel.h"
+#include "vorlesen.h"
 #include "zellansicht.h"
 #include "zellbild.h"
 
@@ -61,7 +62,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // The reading keys of the board, which change nothing in the game: N speaks the reader's
     // cell's neighbours, W and Shift+W go to the next covered cell on the edge of the open
-    // area.
+    // area, G and Shift+G to the next such cell whose neighbours changed since the reader last
+    // heard them.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -76,7 +78,9 @@ private:
     // until a new game; the reader hears the end with the pressed cell.
     void BrettBeenden(const QString& ende);
     void MasstabGewechselt();
-    void NaechsteRandzelleZeigen(bool rueckwaerts);
+    void NaechsteRandzelleZeigen(bool rueckwaerts, bool nurGeaenderte);
+    // A cell's neighbours line as it goes to the reader, who has heard it then; empty for none.
+    QString Vorgelesen(const QString& nachbarn, int spalte, int zeile);
 
     std::unique_ptr<Ui::Grundwart> ui_;
     std::unique_ptr<RandomSource> zufall_;
@@ -85,8 +89,8 @@ private:
     // What each cell showed when the board was last shown, in reading order; empty for a new
     // game, which has shown nothing yet.
     std::vector<TAnsicht> gezeigt_;
+    TNachbarnGehoert gehoert_;
     QString startText_;
-    QString hilfe_;
     // The counters size themselves to their captions.
     std::unique_ptr<CaptionSizer> minenText_;
     std::unique_ptr<CaptionSizer> zeitText_;

@@ -2,6 +2,7 @@
 #include "minen.h"
 #include "paintwithnextframe.h"
 #include "ui_minen.h"
+#include "vorlesen.h"
 
 void TGrundwart::MFeldMouseDown(Qt::MouseButton Button, int X, int Y) {
     errorguard::guarded([&] {
@@ -18,13 +19,21 @@ void TGrundwart::MFeldMouseDown(Qt::MouseButton Button, int X, int Y) {
         }
         const TZugErgebnis zug =
             Button == Qt::RightButton ? Spiel.FahneWechseln(c, r) : Spiel.ZelleOeffnen(c, r);
+        // A number on the edge comes with its neighbours, as it does when a key reaches it; a
+        // cascade's news is how much it uncovered.
+        const auto nachbarnSagen = [&] {
+            ui_->MFeld->setCellNews(Vorgelesen(ZahlNachbarn(Spiel, c, r), c, r));
+        };
         if (zug.Ausgang == Zug::Ignoriert) {
+            nachbarnSagen();
             return;
         }
         if (!zug.Gewonnen) {
             const int aufgedeckt = BrettZeigen();
             if (Button != Qt::RightButton && aufgedeckt > 1 && !zug.Verloren) {
                 ui_->MFeld->setCellNews(QStringLiteral("%1 Zellen aufgedeckt").arg(aufgedeckt));
+            } else if (!zug.Verloren) {
+                nachbarnSagen();
             }
         }
         // After the board's repaint: laid out first, the caption would hold the board's pixels

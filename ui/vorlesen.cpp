@@ -1,6 +1,7 @@
 #include "vorlesen.h"
 
 #include <QStringList>
+#include <utility>
 
 #include "zellansicht.h"
 
@@ -59,6 +60,12 @@ bool AmRand(const TSpiel& spiel, int spalte, int zeile) {
            NachbarWo(spiel, spalte, zeile, [](TZelle n) { return n.Offen; });
 }
 
+// A cell's place in reading order; the cell lies on the board.
+std::size_t Leseindex(const TSpiel& spiel, int spalte, int zeile) {
+    return static_cast<std::size_t>(zeile) * static_cast<std::size_t>(spiel.MaxSpalte + 1) +
+           static_cast<std::size_t>(spalte);
+}
+
 bool ZahlAmRand(const TSpiel& spiel, int spalte, int zeile) {
     const TAnsicht ansicht = ZellAnsicht(spiel.Zelle(spalte, zeile));
     return Ziffer(ansicht) > 0 && NachbarWo(spiel, spalte, zeile, Verdeckt);
@@ -91,15 +98,35 @@ QString RandNachbarn(const TSpiel& spiel, int spalte, int zeile) {
                : QString();
 }
 
-QPoint NaechsteRandzelle(const TSpiel& spiel, int spalte, int zeile, bool rueckwaerts) {
+QString ZahlNachbarn(const TSpiel& spiel, int spalte, int zeile) {
+    return ZahlAmRand(spiel, spalte, zeile) ? NachbarnZeile(spiel, spalte, zeile) : QString();
+}
+
+void TNachbarnGehoert::Gehoert(const TSpiel& spiel, int spalte, int zeile) {
+    QString nachbarn = NachbarnZeile(spiel, spalte, zeile);
+    zeilen_.resize(Leseindex(spiel, spiel.MaxSpalte, spiel.MaxZeile) + 1);
+    zeilen_[Leseindex(spiel, spalte, zeile)] = std::move(nachbarn);
+}
+
+bool TNachbarnGehoert::Geaendert(const TSpiel& spiel, int spalte, int zeile) const {
+    const QString jetzt = NachbarnZeile(spiel, spalte, zeile);
+    const std::size_t index = Leseindex(spiel, spalte, zeile);
+    return index >= zeilen_.size() || zeilen_[index] != jetzt;
+}
+
+QPoint NaechsteRandzelle(const TSpiel& spiel, int spalte, int zeile, bool rueckwaerts,
+                         const TNachbarnGehoert* nurGeaenderte) {
     spiel.Zelle(spalte, zeile);
     const int spalten = spiel.MaxSpalte + 1;
     const int zellen = spalten * (spiel.MaxZeile + 1);
     const int von = zeile * spalten + spalte;
     const int schritt = rueckwaerts ? zellen - 1 : 1;
     for (int index = (von + schritt) % zellen; index != von; index = (index + schritt) % zellen) {
-        if (AmRand(spiel, index % spalten, index / spalten)) {
-            return {index % spalten, index / spalten};
+        const int s = index % spalten;
+        const int z = index / spalten;
+        if (AmRand(spiel, s, z) &&
+            (nurGeaenderte == nullptr || nurGeaenderte->Geaendert(spiel, s, z))) {
+            return {s, z};
         }
     }
     return {-1, -1};

@@ -102,10 +102,9 @@ class Ereignisse:
 
 
 def zelle(tabelle, zeile, spalte):
-    """A cell by its place: the bus shows the table's rows as containers without words and in
-    each its cells, named by their place, but no table interface, so that a reader speaks one
-    cell, not a row."""
-    return tabelle.getChildAtIndex(zeile).getChildAtIndex(spalte)
+    """A cell by its place: the table holds its cells in reading order, one to a row, each
+    named by its place, so that a reader speaks and shows one cell, not a row of 16."""
+    return tabelle.getChildAtIndex(zeile * SEITE + spalte)
 
 
 def zellnamen(tabelle):
@@ -159,8 +158,26 @@ zug.leser = (0, 0)  # where the game puts the reader, with the help
 
 def taste(name):
     """A key as the keyboard sends it to the window that has the focus."""
-    keysym = {"Right": 0xFF53, "n": 0x6E, "w": 0x77, "1": 0x31}[name]
+    keysym = {"Right": 0xFF53, "Home": 0xFF50, "n": 0x6E, "w": 0x77, "1": 0x31}[name]
     pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+
+
+def fort(objekt):
+    """Whether an object no longer answers: a reader that holds it takes the next focus for
+    another object, however alike the two read."""
+    try:
+        objekt.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    except Exception:
+        return True
+    return False
+
+
+def neu_gehoert(ereignisse, vorher, name, beschreibung):
+    """Whether the focus came to an object that reads `name`, then `beschreibung`, last, while
+    the one reported before it, which read the same, is gone."""
+    pruefen(gehoert(ereignisse, name, beschreibung),
+            f"kein Fokus auf {name!r} mit {beschreibung[:30]!r}: {ereignisse.fokus()}")
+    return zuletzt_fokussiert(ereignisse) != vorher and fort(vorher)
 
 
 def zuletzt_fokussiert(ereignisse):
@@ -174,6 +191,20 @@ def gehoert(ereignisse, name, beschreibung):
         o = zuletzt_fokussiert(ereignisse)
         return o is not None and o.name == name and o.description == beschreibung
     return warten(da)
+
+
+def hilfe(objekt):
+    try:
+        return objekt.description.startswith("16 × 16 Zellen, 40 Minen.")
+    except Exception:
+        return False
+
+
+def hilfe_von(ereignisse):
+    """The help, as the object that took the focus last reads it."""
+    warten(lambda: hilfe(zuletzt_fokussiert(ereignisse)))
+    o = zuletzt_fokussiert(ereignisse)
+    return o.description if hilfe(o) else "(keine Hilfe)"
 
 
 def gemeldet(ereignisse, text):
@@ -235,11 +266,19 @@ def baum_pruefen(fenster):
     tabellen = [o for o in objekte if o.getRole() == pyatspi.ROLE_TABLE]
     pruefen(len(tabellen) == 1, f"{len(tabellen)} Tabellen statt einer")
     tabelle = tabellen[0]
-    pruefen(tabelle.childCount == SEITE and all(r.childCount == SEITE for r in tabelle),
-            f"Tabelle mit {tabelle.childCount} Reihen")
-    pruefen(all(r.getRole() == pyatspi.ROLE_FILLER and not r.name for r in tabelle),
-            "die Reihen sind keine stummen Behälter")
-    pruefen("Table" not in pyatspi.listInterfaces(tabelle), "die Tabelle zeigt ihre Zeilen")
+    pruefen(tabelle.childCount == SEITE * SEITE, f"Tabelle mit {tabelle.childCount} Kindern")
+    pruefen(all(z.getRole() == pyatspi.ROLE_TABLE_CELL for z in tabelle),
+            "nicht jedes Kind der Tabelle ist eine Zelle")
+    # What Orca asks to find a focused cell's row, which it puts on the braille line and speaks
+    # whole when the row changes: one cell to a row.
+    t = tabelle.queryTable()
+    pruefen((t.nRows, t.nColumns) == (SEITE * SEITE, 1), f"{t.nRows} × {t.nColumns} Zellen")
+    for index in (0, SEITE + 2, SEITE * SEITE - 1):
+        z = tabelle.getChildAtIndex(index)
+        i = z.getIndexInParent()
+        pruefen((t.getRowAtIndex(i), t.getColumnAtIndex(i)) == (index, 0)
+                and t.getAccessibleAt(index, 0) == z,
+                f"Zelle {index} steht in Zeile {t.getRowAtIndex(i)}, Spalte {t.getColumnAtIndex(i)}")
     pruefen(tabelle.name == "Spielfeld", f"die Tabelle heißt {tabelle.name!r}")
 
     rahmen = [o for o in objekte if o.getRole() == pyatspi.ROLE_FRAME]
@@ -259,7 +298,7 @@ def baum_pruefen(fenster):
     leiste, gelesen = wie_orca_gelesen(fenster)
     pruefen(leiste == leisten[0] and gelesen == teile,
             f"Orca fände die Statusleiste nicht oder läse {gelesen}")
-    print("Baum: eine Tabelle mit 16 stummen Reihen zu 16 Zellen, eine Statusleiste, keine Bilder, "
+    print("Baum: eine Tabelle mit 256 Zellen zu je einer Zeile, eine Statusleiste, keine Bilder, "
           "alles benannt")
     return tabelle, leisten[0]
 
@@ -311,6 +350,16 @@ def main():
     print("Lesehilfen: N nennt die Nachbarn, W springt zur nächsten verdeckten Zelle am Rand, "
           "die 1 schräg zur Zahl daneben, beide mit ihren Nachbarn")
 
+    # A jump already at its end says the cell again, from an object the reader does not hold.
+    taste("Home")
+    pruefen(gehoert(ereignisse, name(1, 0, "leer"), ""), f"Pos1: {ereignisse.fokus()}")
+    vorher = zuletzt_fokussiert(ereignisse)
+    ereignisse.vergessen()
+    taste("Home")
+    pruefen(neu_gehoert(ereignisse, vorher, name(1, 0, "leer"), ""),
+            "Pos1 am Zeilenanfang meldet die Zelle nicht aus einem neuen Objekt")
+    print("Sprung am Ziel: die Zelle kommt wieder, aus einem neuen Objekt, das alte ist fort")
+
     # A reader that clicks at a cell's old object before it has met the new one still clicks
     # that cell: the old object stands where the cell does.
     alt = zelle(tabelle, 4, 10)
@@ -335,6 +384,21 @@ def main():
     print("Verlust: explodierte Mine und das Ende in einem, Minen, falsche Fahne; "
           "das Brett bleibt begehbar")
 
+    # A press on the finished board, at the reader's cell as a reader clicks, and again, is
+    # answered there each time, and changes nothing.
+    aus = "Das Spiel ist aus. Alt+N beginnt ein neues."
+    vorher_namen = zellnamen(tabelle)
+    vorher = zuletzt_fokussiert(ereignisse)
+    for taste_ in (pyatspi.MOUSE_B1C, pyatspi.MOUSE_B3C):
+        ereignisse.vergessen()
+        klicken(tabelle, 8, 5, taste_)
+        pruefen(neu_gehoert(ereignisse, vorher, name(5, 8, "3"), aus),
+                f"der Druck aufs fertige Brett bleibt ohne Antwort: {ereignisse.fokus()}")
+        vorher = zuletzt_fokussiert(ereignisse)
+    pruefen(zellnamen(tabelle) == vorher_namen, "der Druck aufs fertige Brett änderte Zellen")
+    pruefen(leiste[2].name == "Leider verloren!", f"die Statuszeile: {leiste[2].name!r}")
+    print("Fertiges Brett: jeder Druck wird an seiner Zelle beantwortet, nichts ändert sich")
+
     # The test deals the same board again for the new game.
     neues_spiel(fenster, ereignisse)
     pruefen(warten(lambda: zellnamen(tabelle)[5][7] == name(5, 7, "verdeckt")),
@@ -345,6 +409,23 @@ def main():
             f"das neue Spiel bringt den Leser nicht mit der Hilfe aufs Brett: "
             f"{ereignisse.fokus()}")
     print("Neues Spiel: der Leser auf dem Brett, mit der Hilfe")
+
+    # Mid-game, on a covered cell that reads the same in the new game: the new game comes from
+    # a new object, with the help, once, on the cell the reader was on.
+    zug.leser = (8, 5)
+    geaendert, _ = zug(tabelle, ereignisse, 12, 0, pyatspi.MOUSE_B3C, name(0, 12, "Fahne"))
+    taste("Right")
+    pruefen(gehoert(ereignisse, name(0, 13, "verdeckt"), ""), f"rechts: {ereignisse.fokus()}")
+    vorher = zuletzt_fokussiert(ereignisse)
+    neues_spiel(fenster, ereignisse)
+    pruefen(neu_gehoert(ereignisse, vorher, name(0, 13, "verdeckt"), hilfe_von(ereignisse)),
+            f"das neue Spiel auf einer verdeckten Zelle bleibt stumm: {ereignisse.fokus()}")
+    warten(lambda: False, 0.5)
+    hilfen = [o for o in ereignisse.fokus_objekte() if hilfe(o)]
+    pruefen(len(hilfen) == 1, f"die Hilfe kam {len(hilfen)}-mal")
+    zug.leser = (13, 0)
+    print("Neues Spiel mitten im Spiel auf einer verdeckten Zelle: gehört, aus einem neuen "
+          "Objekt, mit der Hilfe einmal")
 
     minen = [(7, z) for z in range(SEITE)] + [(s, z) for z in range(12, 16) for s in range(10, 16)]
     for spalte, zeile in minen:

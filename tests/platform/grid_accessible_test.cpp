@@ -15,7 +15,7 @@
 
 namespace {
 
-// The board's rows and columns, which the program asks of its table and the bus does not show.
+// The table as a reader asks it: the cells in reading order, one to a row.
 QAccessibleTableInterface* Tabelle(QAccessibleInterface* tabelle) {
     return dynamic_cast<QAccessibleTableInterface*>(tabelle);
 }
@@ -45,8 +45,7 @@ void Merken(QAccessibleEvent* ereignis) {
     QAccessibleInterface* teil = ereignis->accessibleInterface();
     if (QAccessibleTableCellInterface* zelle =
             teil == nullptr ? nullptr : teil->tableCellInterface()) {
-        Gehoert().emplace_back(ereignis->type(),
-                               zelle->rowIndex() * Spalten + zelle->columnIndex());
+        Gehoert().emplace_back(ereignis->type(), zelle->rowIndex());
         if (ereignis->type() == QAccessible::Focus) {
             FokusNamen().push_back(teil->text(QAccessible::Name));
             FokusNeuigkeiten().push_back(teil->text(QAccessible::Description));
@@ -97,7 +96,7 @@ protected:
 
     static int Index(int spalte, int zeile) { return zeile * Spalten + spalte; }
     QAccessibleInterface* Zelle(int spalte, int zeile) const {
-        return Tabelle(tabelle)->cellAt(zeile, spalte);
+        return Tabelle(tabelle)->cellAt(Index(spalte, zeile), 0);
     }
     // From here on, what the grid tells assistive technology is heard.
     static void Hoeren() {
@@ -141,52 +140,45 @@ protected:
     QAccessibleInterface* tabelle = nullptr;
 };
 
-// Every cell is found by its row and column and by its index, and tells them back.
+// Every cell is found by its place in reading order, as its row, and by its index among the
+// table's children, and tells them back; its name gives its place on the grid. A reader finds a
+// cell's row by asking the table for the row of the cell's index in its parent.
 TEST_F(Zugang, IndexZeileUndSpalteInBeideRichtungen) {
     QAccessibleTableInterface& t = *Tabelle(tabelle);
-    ASSERT_EQ(t.rowCount(), Zeilen);
-    ASSERT_EQ(t.columnCount(), Spalten);
-    ASSERT_EQ(tabelle->childCount(), Zeilen);
+    ASSERT_EQ(t.rowCount(), Spalten * Zeilen);
+    ASSERT_EQ(t.columnCount(), 1);
+    ASSERT_EQ(tabelle->childCount(), Spalten * Zeilen);
     for (int zeile = 0; zeile < Zeilen; ++zeile) {
-        QAccessibleInterface* reihe = tabelle->child(zeile);
-        ASSERT_NE(reihe, nullptr);
-        EXPECT_EQ(reihe->parent(), tabelle);
-        EXPECT_EQ(tabelle->indexOfChild(reihe), zeile);
-        EXPECT_EQ(reihe->text(QAccessible::Name), QString()) << "eine Reihe sagt nichts";
-        ASSERT_EQ(reihe->childCount(), Spalten);
         for (int spalte = 0; spalte < Spalten; ++spalte) {
             SCOPED_TRACE(testing::Message() << "Spalte " << spalte << ", Zeile " << zeile);
-            QAccessibleInterface* zelle = t.cellAt(zeile, spalte);
+            const int index = Index(spalte, zeile);
+            QAccessibleInterface* zelle = t.cellAt(index, 0);
             ASSERT_NE(zelle, nullptr);
-            EXPECT_EQ(zelle->tableCellInterface()->rowIndex(), zeile);
-            EXPECT_EQ(zelle->tableCellInterface()->columnIndex(), spalte);
+            EXPECT_EQ(zelle->tableCellInterface()->rowIndex(), index);
+            EXPECT_EQ(zelle->tableCellInterface()->columnIndex(), 0);
             EXPECT_EQ(zelle->tableCellInterface()->table(), tabelle);
             EXPECT_EQ(zelle->text(QAccessible::Name),
                       QStringLiteral("%1,%2 zu").arg(spalte).arg(zeile));
-            EXPECT_EQ(reihe->indexOfChild(zelle), spalte);
-            EXPECT_EQ(reihe->child(spalte), zelle);
-            EXPECT_EQ(zelle->parent(), reihe);
-            EXPECT_TRUE(reihe->rect().contains(zelle->rect()));
+            EXPECT_EQ(zelle->parent(), tabelle);
+            EXPECT_EQ(tabelle->indexOfChild(zelle), index);
+            EXPECT_EQ(tabelle->child(index), zelle);
         }
     }
 }
 
-// Outside the table there is no cell: not the next row's first for a column past the end.
+// Outside the table there is no cell: not the next cell for a column past the first.
 TEST_F(Zugang, AusserhalbKeineZelle) {
     struct Fall {
         int zeile, spalte;
     };
-    const Fall faelle[] = {{-1, 0},      {0, -1},      {Zeilen, 0},
-                           {0, Spalten}, {1, Spalten}, {Zeilen, Spalten}};
+    const Fall faelle[] = {{-1, 0}, {0, -1}, {Spalten * Zeilen, 0}, {0, 1}, {Spalten, 1}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << "Zeile " << f.zeile << ", Spalte " << f.spalte);
         EXPECT_EQ(Tabelle(tabelle)->cellAt(f.zeile, f.spalte), nullptr);
     }
-    for (const int index : {-1, Zeilen}) {
+    for (const int index : {-1, Spalten * Zeilen}) {
         EXPECT_EQ(tabelle->child(index), nullptr) << "Index " << index;
     }
-    EXPECT_EQ(tabelle->child(0)->child(Spalten), nullptr);
-    EXPECT_EQ(tabelle->child(0)->indexOfChild(Zelle(0, 1)), -1) << "eine Zelle der nächsten Reihe";
     EXPECT_EQ(tabelle->indexOfChild(nullptr), -1);
     EXPECT_EQ(tabelle->indexOfChild(tabelle), -1);
 }
@@ -217,14 +209,12 @@ TEST_F(Zugang, TrefferAnKantenUndLinien) {
     const QPoint ecke = FensterEcke();
     const auto getroffen = [&](QPoint geraetepunkt) -> QPoint {
         const QPoint punkt = geraetepunkt + ecke;
-        QAccessibleInterface* reihe = tabelle->childAt(punkt.x(), punkt.y());
-        QAccessibleInterface* zelle =
-            reihe == nullptr ? nullptr : reihe->childAt(punkt.x(), punkt.y());
+        QAccessibleInterface* zelle = tabelle->childAt(punkt.x(), punkt.y());
         if (zelle == nullptr) {
             return {-1, -1};
         }
-        return {zelle->tableCellInterface()->columnIndex(),
-                zelle->tableCellInterface()->rowIndex()};
+        const int index = zelle->tableCellInterface()->rowIndex();
+        return {index % Spalten, index / Spalten};
     };
     for (const auto& [spalte, zeile] : {std::pair{0, 0}, {1, 1}, {3, 2}}) {
         SCOPED_TRACE(testing::Message() << "Spalte " << spalte << ", Zeile " << zeile);
@@ -251,20 +241,14 @@ TEST_F(Zugang, TrefferAnKantenUndLinien) {
     EXPECT_EQ(getroffen(erste.topLeft() - QPoint(1, 1)), QPoint(-1, -1)) << "Rahmen";
 }
 
-// A row lies over its own cells and no further, and its hit test finds only them: a reader
-// asks the row it found under the pointer for the cell there.
-TEST_F(Zugang, ReiheUmfasstNurIhreZellen) {
+// The table's hit test finds each cell at its centre, and only it: a reader asks the table for
+// the cell under the pointer.
+TEST_F(Zugang, TrefferFindetJedeZelle) {
     for (int zeile = 0; zeile < Zeilen; ++zeile) {
-        SCOPED_TRACE(testing::Message() << "Zeile " << zeile);
-        QAccessibleInterface* reihe = tabelle->child(zeile);
-        EXPECT_EQ(reihe->rect(), Zelle(0, zeile)->rect() | Zelle(Spalten - 1, zeile)->rect());
-        for (int andere = 0; andere < Zeilen; ++andere) {
-            for (int spalte = 0; spalte < Spalten; ++spalte) {
-                const QPoint mitte = Zelle(spalte, andere)->rect().center();
-                EXPECT_EQ(reihe->childAt(mitte.x(), mitte.y()),
-                          andere == zeile ? Zelle(spalte, andere) : nullptr)
-                    << "Mitte von Spalte " << spalte << ", Zeile " << andere;
-            }
+        for (int spalte = 0; spalte < Spalten; ++spalte) {
+            SCOPED_TRACE(testing::Message() << "Spalte " << spalte << ", Zeile " << zeile);
+            const QPoint mitte = Zelle(spalte, zeile)->rect().center();
+            EXPECT_EQ(tabelle->childAt(mitte.x(), mitte.y()), Zelle(spalte, zeile));
         }
     }
 }
@@ -289,7 +273,7 @@ TEST_F(Zugang, GeaenderteZellenBekommenNeueObjekte) {
     EXPECT_EQ(vorher->rect(), Zelle(2, 2)->rect());
     EXPECT_FALSE(vorher->rect().isEmpty());
     EXPECT_EQ(vorher->state().invisible, Zelle(2, 2)->state().invisible);
-    EXPECT_EQ(vorher->parent()->indexOfChild(vorher), 2);
+    EXPECT_EQ(vorher->parent()->indexOfChild(vorher), Index(2, 2));
     EXPECT_EQ(Zelle(0, 0), bleibt);
 
     // A reader some moves behind still holds working objects, however many cells the moves
@@ -332,14 +316,15 @@ TEST_F(Zugang, ErsterZugNachDemStartWirdGemeldet) {
     Hoeren();
     frisch.cellsChanged(AlleZellen(frisch));
     EXPECT_TRUE(Gehoert().empty()) << "vor dem ersten Lesen";
-    ASSERT_EQ(frueh->childCount(), Zeilen);
-    QAccessibleInterface* erste = Tabelle(frueh)->cellAt(1, 3);
+    ASSERT_EQ(frueh->childCount(), Spalten * Zeilen);
+    QAccessibleInterface* erste = Tabelle(frueh)->cellAt(Index(3, 1), 0);
     Hoeren();
     namen[Index(3, 1)] = QStringLiteral("auf");
     frisch.cellsChanged({QPoint(3, 1)});
     EXPECT_TRUE(Gehoert().empty());
-    EXPECT_NE(Tabelle(frueh)->cellAt(1, 3), erste);
-    EXPECT_EQ(Tabelle(frueh)->cellAt(1, 3)->text(QAccessible::Name), QStringLiteral("auf"));
+    EXPECT_NE(Tabelle(frueh)->cellAt(Index(3, 1), 0), erste);
+    EXPECT_EQ(Tabelle(frueh)->cellAt(Index(3, 1), 0)->text(QAccessible::Name),
+              QStringLiteral("auf"));
 }
 
 // A new size makes new cell objects, each at its own place, and the reader learns the table
@@ -356,17 +341,19 @@ TEST_F(Zugang, NeueGroesseNeueZellen) {
     Zeigen(AlleZellen(gitter));
     ASSERT_FALSE(Gehoert().empty());
     EXPECT_EQ(Gehoert().back().first, QAccessible::TableModelChanged);
-    ASSERT_EQ(tabelle->childCount(), Zeilen);
-    ASSERT_EQ(tabelle->child(0)->childCount(), Spalten + 1);
+    ASSERT_EQ(tabelle->childCount(), (Spalten + 1) * Zeilen);
+    ASSERT_EQ(Tabelle(tabelle)->rowCount(), (Spalten + 1) * Zeilen);
     for (int zeile = 0; zeile < Zeilen; ++zeile) {
         for (int spalte = 0; spalte <= Spalten; ++spalte) {
             SCOPED_TRACE(testing::Message() << "Spalte " << spalte << ", Zeile " << zeile);
-            QAccessibleInterface* zelle = Zelle(spalte, zeile);
+            const int index = zeile * (Spalten + 1) + spalte;
+            QAccessibleInterface* zelle = Tabelle(tabelle)->cellAt(index, 0);
             ASSERT_NE(zelle, nullptr);
             EXPECT_EQ(alt.count(QAccessible::uniqueId(zelle)), 0U) << "altes Objekt";
-            EXPECT_EQ(zelle->tableCellInterface()->rowIndex(), zeile);
-            EXPECT_EQ(zelle->tableCellInterface()->columnIndex(), spalte);
-            EXPECT_EQ(zelle->parent()->indexOfChild(zelle), spalte);
+            EXPECT_EQ(zelle->text(QAccessible::Name).left(3),
+                      QStringLiteral("%1,%2").arg(spalte).arg(zeile));
+            EXPECT_EQ(zelle->tableCellInterface()->rowIndex(), index);
+            EXPECT_EQ(zelle->parent()->indexOfChild(zelle), index);
         }
     }
 }
@@ -594,14 +581,25 @@ TEST_F(Zugang, ZugOhneNeuigkeitenBehaeltDieObjekte) {
     EXPECT_EQ(objekt(2, 1), erreicht);
 }
 
-// A finished board is walked but not played: keys move the reader, presses do nothing.
+// A finished board is walked but not played: keys move the reader, presses do nothing but
+// tell the reader so, on the cell pressed, with any button and again on the same cell.
 TEST_F(Zugang, NurLesendNimmtTastenAberKeineDruecke) {
     gitter.setReadOnly(true);
-    QTest::mouseClick(&gitter, Qt::LeftButton, {},
-                      gitter.cellRect(2, 1).center() + gitter.contentsRect().topLeft());
+    gitter.setRefusedPressNews(QStringLiteral("aus"));
+    gitter.setFocus();
+    Abarbeiten();
+    Hoeren();
+    const QImage bild = GanzNeuGemalt(gitter);
+    for (const Qt::MouseButton taste : {Qt::LeftButton, Qt::RightButton, Qt::LeftButton}) {
+        QTest::mouseClick(&gitter, taste, {},
+                          gitter.cellRect(2, 1).center() + gitter.contentsRect().topLeft());
+    }
     EXPECT_EQ(druecke, 0);
     EXPECT_EQ(gitter.selection(), GridRect{});
-    gitter.setFocus();
+    EXPECT_EQ(gitter.currentCell(), QPoint(2, 1));
+    EXPECT_EQ(Gehoert(), (std::vector(3, std::pair(QAccessible::Focus, Index(2, 1)))));
+    EXPECT_EQ(FokusNeuigkeiten(), std::vector<QString>(3, QStringLiteral("aus")));
+    EXPECT_EQ(GanzNeuGemalt(gitter), bild);
     Taste(Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(gitter.currentCell(), QPoint(Spalten - 1, Zeilen - 1));
 }
@@ -630,6 +628,101 @@ TEST_F(Zugang, TabMeldetDieZelleNachDerTabelle) {
                       gitter.cellRect(1, 2).center() + gitter.contentsRect().topLeft());
     EXPECT_EQ(fokusNachTab(), (Folge{{QAccessible::Focus, -1}, {QAccessible::Focus, Index(1, 2)}}))
         << "Tab nach einem Druck";
+}
+
+// A press that brings the focus reports its cell once, after its work: a reader speaks every
+// report, so the cell Qt's focus-in would report again after it is not reported twice.
+TEST_F(Zugang, DruckOhneFokusMeldetEinmal) {
+    gitter.clearFocus();
+    Abarbeiten();
+    Hoeren();
+    QTest::mouseClick(&gitter, Qt::LeftButton, {},
+                      gitter.cellRect(3, 1).center() + gitter.contentsRect().topLeft());
+    Abarbeiten();
+    std::vector<std::pair<QAccessible::Event, int>> zellen;
+    for (const auto& e : Gehoert()) {
+        if (e.first == QAccessible::Focus && e.second >= 0) {
+            zellen.push_back(e);
+        }
+    }
+    EXPECT_EQ(zellen, (std::vector{std::pair(QAccessible::Focus, Index(3, 1))}));
+    EXPECT_EQ(FokusNamen(), std::vector<QString>{QStringLiteral("3,1 gedrückt")});
+}
+
+// A jump that is already where it leads reports its cell as any arrival does, with the owner's
+// news; only a step that would leave the grid is the edge.
+TEST_F(Zugang, SprungAmZielMeldetDieZelle) {
+    gitter.setFocus();
+    Abarbeiten();
+    gitter.setOnArrivalNews(
+        [](int spalte, int zeile) { return QStringLiteral("bei %1,%2").arg(spalte).arg(zeile); });
+    QSignalSpy rand(&gitter, &TDrawGrid::edgeReached);
+    struct Fall {
+        QPoint bei;
+        Qt::Key taste;
+        Qt::KeyboardModifiers mods;
+    };
+    const Fall faelle[] = {
+        {{0, 1}, Qt::Key_Home, {}},
+        {{Spalten - 1, 1}, Qt::Key_End, {}},
+        {{2, 0}, Qt::Key_PageUp, {}},
+        {{2, Zeilen - 1}, Qt::Key_PageDown, {}},
+        {{0, 0}, Qt::Key_Home, Qt::ControlModifier},
+        {{Spalten - 1, Zeilen - 1}, Qt::Key_End, Qt::ControlModifier},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(QKeySequence(f.taste | f.mods).toString().toStdString());
+        gitter.setCurrentCell(f.bei);
+        Hoeren();
+        Taste(f.taste, f.mods);
+        EXPECT_EQ(gitter.currentCell(), f.bei);
+        EXPECT_EQ(Gehoert(),
+                  (std::vector{std::pair(QAccessible::Focus, Index(f.bei.x(), f.bei.y()))}));
+        EXPECT_EQ(FokusNeuigkeiten(),
+                  std::vector<QString>{QStringLiteral("bei %1,%2").arg(f.bei.x()).arg(f.bei.y())});
+    }
+    EXPECT_EQ(rand.count(), 0);
+}
+
+// Orca takes a focus on an object that reads as the one it holds, by role, name and extents,
+// for that object and says nothing. A report that reads the same as the last one goes to a new
+// object, and the last one is gone, so a reader asking it learns that it no longer stands. A
+// report of a cell that reads differently keeps the object the reader held, which still stands
+// where its cell does for a late click.
+TEST_F(Zugang, GleichlautendeMeldungKommtAusNeuemObjekt) {
+    gitter.setFocus();
+    Abarbeiten();
+    gitter.setCurrentCell({1, 1});
+    const auto gemeldet = [this] {
+        Hoeren();
+        gitter.reportCurrentCell();
+        EXPECT_EQ(Gehoert(), (std::vector{std::pair(QAccessible::Focus, Index(1, 1))}));
+        return QAccessible::uniqueId(Zelle(1, 1));
+    };
+    const QAccessible::Id erste = gemeldet();
+    const QAccessible::Id zweite = gemeldet();
+    EXPECT_NE(zweite, erste);
+    EXPECT_EQ(QAccessible::accessibleInterface(erste), nullptr) << "das gehaltene Objekt bleibt";
+
+    // New news, the same name: the object with the old news goes as well.
+    gitter.setCellNews(QStringLiteral("neu"));
+    const QAccessible::Id dritte = gemeldet();
+    EXPECT_NE(dritte, zweite);
+    EXPECT_EQ(QAccessible::accessibleInterface(zweite), nullptr);
+    EXPECT_EQ(FokusNeuigkeiten(), std::vector<QString>{QStringLiteral("neu")});
+
+    // Another name: the old object stays, for a reader that clicks at it before the news.
+    wort[Index(1, 1)] = QStringLiteral("auf");
+    Zeigen({QPoint(1, 1)});
+    const QAccessible::Id vierte = gemeldet();
+    ASSERT_NE(QAccessible::accessibleInterface(dritte), nullptr);
+    EXPECT_EQ(QAccessible::accessibleInterface(dritte)->rect(), Zelle(1, 1)->rect());
+    EXPECT_EQ(FokusNamen(), std::vector<QString>{QStringLiteral("1,1 auf")});
+
+    // Another cell, and back: nothing the reader no longer holds goes.
+    Taste(Qt::Key_Right);
+    Taste(Qt::Key_Left);
+    EXPECT_NE(QAccessible::accessibleInterface(vierte), nullptr);
 }
 
 }  // namespace

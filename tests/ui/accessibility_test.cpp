@@ -11,9 +11,13 @@
 
 namespace {
 
-// The board's rows and columns, which the program asks of its table and the bus does not show.
+// The board's table as a reader asks it: the cells in reading order, one to a row.
 QAccessibleTableInterface* Tabelle(QAccessibleInterface* tabelle) {
     return dynamic_cast<QAccessibleTableInterface*>(tabelle);
+}
+
+QAccessibleInterface* ZelleBei(QAccessibleTableInterface* tabelle, int spalte, int zeile) {
+    return tabelle->cellAt(zeile * Seite + spalte, 0);
 }
 
 // What a screen reader reads: the board by its name, the counter, the clock and the status
@@ -99,10 +103,11 @@ TEST_F(Zugaenglichkeit, BaumHatTabelleUndStatusleiste) {
 
     QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(&feld);
     ASSERT_NE(Tabelle(tabelle), nullptr);
-    EXPECT_EQ(Tabelle(tabelle)->rowCount(), Seite);
-    EXPECT_EQ(Tabelle(tabelle)->columnCount(), Seite);
-    EXPECT_EQ(tabelle->childCount(), Seite);
-    EXPECT_EQ(tabelle->child(0)->childCount(), Seite);
+    EXPECT_EQ(Tabelle(tabelle)->rowCount(), Seite * Seite);
+    EXPECT_EQ(Tabelle(tabelle)->columnCount(), 1);
+    EXPECT_EQ(tabelle->childCount(), Seite * Seite);
+    EXPECT_EQ(tabelle->child(Seite + 2)->text(QAccessible::Name),
+              QStringLiteral("Zeile 2, Spalte 3: verdeckt"));
 
     QAccessibleInterface* leiste = QAccessible::queryAccessibleInterface(&Label1)->parent();
     ASSERT_EQ(leiste->role(), QAccessible::StatusBar);
@@ -124,7 +129,7 @@ TEST_F(Zugaenglichkeit, BaumHatTabelleUndStatusleiste) {
 TEST_F(Zugaenglichkeit, ZellenHeissenWieSieAussehen) {
     QAccessibleTableInterface* tabelle = Tabelle(QAccessible::queryAccessibleInterface(&feld));
     const auto zelle = [&](int spalte, int zeile) {
-        return tabelle->cellAt(zeile, spalte)->text(QAccessible::Name);
+        return ZelleBei(tabelle, spalte, zeile)->text(QAccessible::Name);
     };
     EXPECT_EQ(zelle(4, 2), QStringLiteral("Zeile 3, Spalte 5: verdeckt"));
 
@@ -159,7 +164,7 @@ TEST_F(Zugaenglichkeit, ZellenHeissenWieSieAussehen) {
     }
 
     Neuanfang(kSpielbrett);
-    QAccessibleInterface* ziel = tabelle->cellAt(9, 3);
+    QAccessibleInterface* ziel = ZelleBei(tabelle, 3, 9);
     const QPoint mitte = feld.mapFromGlobal(ziel->rect().center());
     DrueckenBei(Qt::RightButton, mitte);
     EXPECT_EQ(zelle(3, 9), QStringLiteral("Zeile 10, Spalte 4: Fahne"));
@@ -214,7 +219,7 @@ TEST_F(Meldungen, OhneBildschirmleserBleibtEsStill) {
     }
     for (const auto& [taste, zelle] : druecke) {
         EXPECT_EQ(
-            tabelle->cellAt(zelle.y(), zelle.x())->text(QAccessible::Name),
+            ZelleBei(tabelle, zelle.x(), zelle.y())->text(QAccessible::Name),
             QStringLiteral("Zeile %1, Spalte %2: verdeckt").arg(zelle.y() + 1).arg(zelle.x() + 1));
     }
 }
@@ -270,11 +275,14 @@ TEST_F(Lesehilfen, TastenLesenDasBrettUndAendernNichts) {
     EXPECT_EQ(Neuigkeit(), QString());
     EXPECT_EQ(Stand(), stand);
 
-    // A flag and a single cell are news enough by their names.
+    // A flag is news enough by its name; a number opened on the edge comes with its neighbours,
+    // as it does when a key reaches it.
     Druecken(Qt::RightButton, 7, 3);
     EXPECT_EQ(Neuigkeit(), QString());
     Druecken(Qt::LeftButton, 8, 3);
-    EXPECT_EQ(Neuigkeit(), QString());
+    EXPECT_EQ(Neuigkeit(), QStringLiteral("Nachbarn: oben verdeckt, verdeckt, verdeckt; "
+                                          "links Fahne; rechts verdeckt; "
+                                          "unten verdeckt, verdeckt, verdeckt"));
 }
 
 TEST_F(Lesehilfen, DasEndeKommtMitDerZelleUndDasBrettBleibtBegehbar) {
@@ -304,10 +312,17 @@ TEST_F(Lesehilfen, DasEndeKommtMitDerZelleUndDasBrettBleibtBegehbar) {
         EXPECT_FALSE(NimmtDrueckeAn());
         ASSERT_TRUE(feld.hasFocus());
         const FensterStand stand = Stand();
+        const QImage bild = Gemalt();
         Taste(Qt::Key_Home);
         EXPECT_EQ(feld.currentCell(), QPoint(0, f.zelle.y()));
-        Druecken(Qt::LeftButton, 3, 3);
+        // A press is answered on the cell pressed, and changes nothing.
+        for (const Qt::MouseButton taste : {Qt::LeftButton, Qt::RightButton}) {
+            Druecken(taste, 3, 3);
+            EXPECT_EQ(feld.currentCell(), QPoint(3, 3));
+            EXPECT_EQ(Neuigkeit(), QStringLiteral("Das Spiel ist aus. Alt+N beginnt ein neues."));
+        }
         EXPECT_EQ(Stand(), stand);
+        EXPECT_EQ(Gemalt(), bild);
     }
 }
 
@@ -354,21 +369,105 @@ TEST_F(Lesehilfen, NUndWGehenVomLeserAus) {
     }
 }
 
-// From any state and whatever had the keyboard, a new game puts the reader on the board and
-// says how to play.
+// From any state and whatever had the keyboard, a new game puts the reader on the board, on
+// the cell it was on, and says how to play, once.
 TEST_F(Lesehilfen, NeuesSpielBringtDenLeserMitDerHilfeAufsBrett) {
-    Druecken(Qt::LeftButton, 7, 5);
-    feld.clearFocus();
-    NeuesSpiel();
-    EreignisseAbarbeiten();
-    EXPECT_TRUE(feld.hasFocus());
-    EXPECT_TRUE(Neuigkeit().startsWith(QStringLiteral("16 × 16 Zellen, 40 Minen.")));
-    for (const char* wort :
-         {"Schrägstrich", "Stern", "Linksklick", "Rechtsklick", "W", "N", "7, 9, 1 und 3"}) {
-        EXPECT_TRUE(Neuigkeit().contains(QString::fromUtf8(wort))) << wort;
+    struct Fall {
+        const char* name;
+        std::function<void()> vorher;
+        QPoint zelle;
+    };
+    const Fall faelle[] = {
+        {"nach dem Ende, ohne Fokus",
+         [this] {
+             Druecken(Qt::LeftButton, 7, 5);
+             feld.clearFocus();
+         },
+         {7, 5}},
+        {"mitten im Spiel auf einer verdeckten Zelle",
+         [this] {
+             Druecken(Qt::RightButton, 12, 0);
+             Taste(Qt::Key_Down);
+         },
+         {12, 1}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        f.vorher();
+        NeuesSpiel();
+        EreignisseAbarbeiten();
+        EXPECT_TRUE(feld.hasFocus());
+        EXPECT_EQ(feld.currentCell(), f.zelle);
+        EXPECT_TRUE(Neuigkeit().startsWith(QStringLiteral("16 × 16 Zellen, 40 Minen.")));
+        for (const char* wort : {"Schrägstrich", "Stern", "Linksklick", "Rechtsklick", "W", "G",
+                                 "N", "7, 9, 1 und 3"}) {
+            EXPECT_TRUE(Neuigkeit().contains(QString::fromUtf8(wort))) << wort;
+        }
+        Taste(Qt::Key_Right);
+        EXPECT_EQ(Neuigkeit(), QString()) << "einmal je Spiel";
+        BrettSetzen(kSpielbrett);
     }
-    Taste(Qt::Key_Right);
-    EXPECT_EQ(Neuigkeit(), QString()) << "einmal je Spiel";
+}
+
+// A jump that is already where it leads says the cell, as its arrival would; only a step that
+// would leave the board is the edge.
+TEST_F(Lesehilfen, SprungAmZielSagtDieZelle) {
+    Druecken(Qt::LeftButton, 0, 0);
+    Taste(Qt::Key_W);
+    const QString nachbarn = Neuigkeit();
+    ASSERT_TRUE(nachbarn.startsWith(QStringLiteral("Nachbarn:")));
+    Taste(Qt::Key_N);
+    Taste(Qt::Key_PageUp);
+    EXPECT_EQ(feld.currentCell(), QPoint(7, 0));
+    EXPECT_EQ(Neuigkeit(), nachbarn);
+    EXPECT_EQ(Ansage(), nachbarn) << "kein Rand";
+    Taste(Qt::Key_Up);
+    EXPECT_EQ(Ansage(), QStringLiteral("Rand"));
+}
+
+// G goes round the board as W does, but only to the covered cells on the edge whose neighbours
+// read otherwise than when the reader last heard them with a key or a click, in this game.
+TEST_F(Lesehilfen, GFuehrtZuGeaendertenNachbarn) {
+    const auto g = [this](Qt::KeyboardModifiers mods = {}) {
+        Taste(Qt::Key_G, mods);
+        return feld.currentCell();
+    };
+    Druecken(Qt::LeftButton, 0, 0);
+    // Nothing heard yet: where W goes, with the neighbours as W's cell.
+    EXPECT_EQ(g(), QPoint(7, 0));
+    EXPECT_EQ(Neuigkeit(), QStringLiteral("Nachbarn: oben Rand, Rand, Rand; links 2; "
+                                          "rechts verdeckt; unten 3, verdeckt, verdeckt"));
+    EXPECT_EQ(g(), QPoint(7, 1));
+    EXPECT_EQ(g(Qt::ShiftModifier), QPoint(7, 15)) << "(7, 0) gehört";
+    // Walking the edge hears the rest; then there is nothing for G, and the reader stays.
+    for (int zeile = 14; zeile >= 2; --zeile) {
+        Taste(Qt::Key_Up);
+    }
+    EXPECT_EQ(g(), QPoint(7, 2));
+    EXPECT_EQ(Ansage(), QStringLiteral("Keine geänderte Zelle am Rand"));
+    EXPECT_EQ(g(Qt::ShiftModifier), QPoint(7, 2));
+
+    // A flag changes the lines of the cells beside it.
+    Druecken(Qt::RightButton, 7, 5);
+    EXPECT_EQ(g(), QPoint(7, 6));
+    EXPECT_EQ(g(), QPoint(7, 4));
+    EXPECT_EQ(g(), QPoint(7, 4));
+    // A number opened on the edge comes with its neighbours, and its covered neighbours read
+    // differently now.
+    Druecken(Qt::LeftButton, 8, 0);
+    EXPECT_EQ(Neuigkeit(), QStringLiteral("Nachbarn: oben Rand, Rand, Rand; links verdeckt; "
+                                          "rechts verdeckt; unten verdeckt, verdeckt, verdeckt"));
+    EXPECT_EQ(g(), QPoint(9, 0));
+    EXPECT_EQ(g(), QPoint(7, 1));
+    EXPECT_EQ(g(), QPoint(8, 1));
+    EXPECT_EQ(g(), QPoint(9, 1));
+    EXPECT_EQ(g(), QPoint(7, 0));
+    EXPECT_EQ(g(), QPoint(7, 0));
+
+    // A new game forgets what was heard.
+    Neuanfang(kSpielbrett);
+    Druecken(Qt::LeftButton, 0, 0);
+    EXPECT_EQ(g(), QPoint(7, 0));
 }
 
 }  // namespace

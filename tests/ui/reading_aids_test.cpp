@@ -99,11 +99,70 @@ TEST(Vorlesen, NachbarnNurAmRand) {
     }
 }
 
+// A click result reads its neighbours only on an open number beside a covered cell without a
+// flag.
+TEST(Vorlesen, ZahlNachbarnNurAnZahlenAmRand) {
+    const TSpiel spiel = BrettAusBild(kLesebrett);
+    struct Fall {
+        int spalte, zeile;
+        bool zahlAmRand;
+    };
+    const Fall faelle[] = {
+        {1, 2, true},  {2, 2, true},  {0, 0, false}, {0, 2, false},
+        {2, 1, false}, {3, 1, false}, {4, 0, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.spalte << ", " << f.zeile);
+        EXPECT_EQ(ZahlNachbarn(spiel, f.spalte, f.zeile),
+                  f.zahlAmRand ? NachbarnZeile(spiel, f.spalte, f.zeile) : QString());
+    }
+}
+
+// What the reader heard: a cell counts as changed until its line is heard, again as soon as its
+// line reads otherwise, and all of them once forgotten. The search for a changed cell passes
+// over the rest in W's order.
+TEST(Vorlesen, GeaenderteRandzellen) {
+    const TSpiel vorher = BrettAusBild(kLesebrett);
+    // (3, 1) flagged: the lines of the cells round it read otherwise.
+    const TSpiel nachher = BrettAusBild(R"(
+        oo.*F
+        oo.F.
+        ooo..
+        ..*..
+    )");
+    TNachbarnGehoert gehoert;
+    EXPECT_TRUE(gehoert.Geaendert(vorher, 2, 0)) << "nie gehört";
+    EXPECT_EQ(NaechsteRandzelle(vorher, 0, 0, false, &gehoert), QPoint(2, 0));
+    for (const QPoint zelle : {QPoint(2, 0), QPoint(2, 1), QPoint(0, 3), QPoint(1, 3)}) {
+        gehoert.Gehoert(vorher, zelle.x(), zelle.y());
+    }
+    EXPECT_FALSE(gehoert.Geaendert(vorher, 2, 0));
+    EXPECT_EQ(NaechsteRandzelle(vorher, 0, 0, false, &gehoert), QPoint(3, 1));
+    EXPECT_EQ(NaechsteRandzelle(vorher, 3, 2, false, &gehoert), QPoint(2, 3));
+    EXPECT_EQ(NaechsteRandzelle(vorher, 3, 1, true, &gehoert), QPoint(3, 3));
+
+    EXPECT_TRUE(gehoert.Geaendert(nachher, 2, 0));
+    EXPECT_FALSE(gehoert.Geaendert(nachher, 0, 3));
+    EXPECT_EQ(NaechsteRandzelle(nachher, 3, 3, false, &gehoert), QPoint(2, 0));
+
+    // Nothing changed anywhere but the reader's own cell: nowhere, as W never stops there.
+    const TSpiel einer = BrettAusBild("oo.\nooo\n");
+    TNachbarnGehoert alles;
+    EXPECT_EQ(NaechsteRandzelle(einer, 2, 0, false, &alles), QPoint(-1, -1));
+    alles.Gehoert(einer, 2, 0);
+    EXPECT_EQ(NaechsteRandzelle(einer, 0, 0, false, &alles), QPoint(-1, -1));
+    alles.Vergessen();
+    EXPECT_EQ(NaechsteRandzelle(einer, 0, 0, false, &alles), QPoint(2, 0));
+}
+
 TEST(Vorlesen, ZelleAusserhalbWirft) {
     const TSpiel spiel = BrettAusBild(kLesebrett);
     EXPECT_THAT([&] { NachbarnZeile(spiel, 5, 0); }, Throws<std::out_of_range>());
     EXPECT_THAT([&] { NaechsteRandzelle(spiel, 0, 4); }, Throws<std::out_of_range>());
     EXPECT_THAT([&] { RandNachbarn(spiel, -1, 0); }, Throws<std::out_of_range>());
+    EXPECT_THAT([&] { ZahlNachbarn(spiel, 0, -1); }, Throws<std::out_of_range>());
+    TNachbarnGehoert gehoert;
+    EXPECT_THAT([&] { gehoert.Gehoert(spiel, 5, 0); }, Throws<std::out_of_range>());
 }
 
 }  // namespace
