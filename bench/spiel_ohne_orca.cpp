@@ -55,20 +55,14 @@ void Hoeren(QAccessibleEvent* ereignis) {
     }
 }
 
-// Orca clicks at the middle of the extent the reader's cell gives on the screen.
+// Orca clicks at the middle of the extent its locus of focus, the object last focused, gives
+// on the screen: a cell read before it changed still gives its place.
 void Klicken(TDrawGrid& feld, Qt::MouseButton taste) {
-    const QPoint zelle = feld.currentCell();
-    QAccessibleInterface* tabelle = QAccessible::queryAccessibleInterface(&feld);
-    if (zelle.x() < 0 || tabelle == nullptr) {
+    QAccessibleInterface* ort = QAccessible::accessibleInterface(gesprochenZuletzt);
+    if (ort == nullptr) {
         return;
     }
-    QAccessibleInterface* reihe = tabelle->child(zelle.y());
-    QAccessibleInterface* ziel = reihe == nullptr ? nullptr : reihe->child(zelle.x());
-    if (ziel == nullptr) {
-        return;
-    }
-    const QPoint punkt = feld.mapFromGlobal(ziel->rect().center());
-    QTest::mouseClick(&feld, taste, {}, punkt);
+    QTest::mouseClick(&feld, taste, {}, feld.mapFromGlobal(ort->rect().center()));
 }
 
 // xdotool's name of a key as Qt reads one ("ctrl+Home", "shift+w"); Qt calls Prior and Next

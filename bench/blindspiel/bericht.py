@@ -193,8 +193,8 @@ def drucken(s, ausgabe):
               f"({z['zuege_ohne_schranke']} Züge ohne, "
               f"{z['schranke_mit_unbekanntem_halt']} mit einem Halt von W, den das Modell nicht "
               f"kannte)")
-    print(f"Tasten nach Art: {z['tasten_nach_art']}; W ohne Neues {z['w_ohne_neues']}, "
-          f"G ohne Neues {z['g_ohne_neues']}")
+    print(f"Tasten nach Art: {z['tasten_nach_art']}; zum Hören gedrückt und ohne Neues: "
+          f"W {z['w_ohne_neues']}, G {z['g_ohne_neues']}")
     if z["braille_nach_zelle"] is not None:
         print(f"Braille: nach {z['braille_nach_zelle']} Tasten, deren Antwort eine Zelle nannte, "
               f"zeigte die Braillezeile sie {z['braille_zeigt_zelle']}-mal; nach "

@@ -165,10 +165,11 @@ class Sitzung:
                     break
         return self.modell.pos == ziel
 
-    def springen(self, taste):
+    def springen(self, taste, lesen=False):
         """W or G, forwards or back: the cell it reaches is spoken with its neighbours,
         wherever the model expected it; the cells W passed over are no covered cells on the
-        edge, and those G passed over none that was never heard."""
+        edge, and those G passed over none that was never heard. lesen: pressed to hear, not
+        on the way to a cell."""
         von, vorher = self.modell.pos, list(self.modell.zelle)
         g = taste in ("g", "shift+g")
         i, _, _ = self.taste(taste, "gehen")
@@ -184,7 +185,7 @@ class Sitzung:
             self.modell.w_gehoert(von, None, rueckwaerts, nur_ungehoerte=g)
         elif von is not None and self.modell.pos != von:
             self.modell.w_gehoert(von, self.modell.pos, rueckwaerts, nur_ungehoerte=g)
-        if self.modell.zelle == vorher:
+        if lesen and self.modell.zelle == vorher:
             self.ohne_neues[taste[-1]] += 1
 
     def nachbarn_abwarten(self, i):

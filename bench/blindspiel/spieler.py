@@ -111,7 +111,7 @@ class Spieler(Sitzung):
         gewinn, kosten, weg, lesen = max(kandidaten, key=lambda k: (k[0] / k[1], -k[1]))
         self.log(f"Erkunden: {' '.join(weg)}{' n' if lesen else ''} für {gewinn} Zellen")
         if len(weg) == 1 and weg[0] in W_TASTEN + G_TASTEN:
-            self.springen(weg[0])
+            self.springen(weg[0], lesen=True)
             return True
         ziel = m.pos
         for t in weg:
