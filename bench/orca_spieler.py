@@ -66,6 +66,7 @@ def ohne_orca_spielen(args, programm):
                                             "tasten_je_zug_median", "tasten_je_zug_p90",
                                             "schranke_je_zug", "tasten_zur_schranke",
                                             "schranke_wahr_je_zug", "schranke_wie_wahr",
+                                            "schranke_mit_unbekanntem_halt",
                                             "tasten_nach_art", "w_ohne_neues", "g_ohne_neues")},
                          ensure_ascii=False))
         if behalten:

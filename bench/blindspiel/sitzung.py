@@ -24,7 +24,8 @@ class Sitzung:
         self.fenster = fenster
         self.modell = Modell()
         self.tasten = []      # (time, key, kind)
-        self.marken = []      # for each key, the index of the first event after it
+        # For each key, the index of the first event after it; one more where the probes begin.
+        self.marken = []
         self.probe = False    # keys sent now only show what the game says, off the figures
         self.probe_tasten = []
         self.klicks = []      # dicts: key, cell, sent, spoken_after, mouse, changed

@@ -173,6 +173,7 @@ class Spieler(Sitzung):
         needs to ask for: a press on the finished board, jumps already at their target, a new
         game after the end and one begun with the reader on a covered cell mid-game."""
         self.probe = True
+        self.marken.append(self.orca.marke())  # where the last key's answer ends
         try:
             if self.ende_gehoert is not None:
                 self.taste("KP_Divide", "klick")
