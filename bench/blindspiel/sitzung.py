@@ -256,6 +256,8 @@ class Sitzung:
         schranke = self.schranke(self.modell, p)
         wahr = getattr(self.orca, "wahres_modell", None)
         schranke_wahr = self.schranke(wahr(), p) if wahr else None
+        self.log(f"  Schranke {schranke}" + (f", auf dem ganzen Brett {schranke_wahr}"
+                                              if wahr else ""))
         i, ab, gesendet = self.taste(taste, "klick")
         if i is not None and self.g_geht:
             ergebnis = [w for _, _, w in zellen_im_text(self.orca.ereignisse[i][3])]
