@@ -171,7 +171,8 @@ class Spieler(Sitzung):
     def proben(self):
         """Once a run, after the games and off the figures, the answers the player never
         needs to ask for: a press on the finished board, jumps already at their target, a new
-        game after the end and one begun with the reader on a covered cell mid-game."""
+        game after the end, G with nothing changed, and a new game begun with the reader on a
+        covered cell mid-game."""
         self.probe = True
         self.marken.append(self.orca.marke())  # where the last key's answer ends
         try:
@@ -184,6 +185,8 @@ class Spieler(Sitzung):
                 ab = self.orca.marke()
                 self.taste("alt+n", "neu")
                 self.neues_spiel_hoeren(ab)
+                # Nothing uncovered yet, so nothing changed on the edge.
+                self.taste("g", "gehen")
                 self.taste("ctrl+Home", "gehen")
                 self.taste("KP_Divide", "klick")
                 self.hoeren()
