@@ -40,6 +40,13 @@ if [ -z "${GRUNDWACHT_BRETT:-}" ] && [ -x "$geometrie" ]; then
     export GRUNDWACHT_BRETT
 fi
 cp "$game" "$work/grundwacht"
+# The game without Orca, built beside it: the player's self-test hears the game's words and
+# keys through it, and --ohne-orca SAAT plays through it in seconds.
+ohne_orca=$(dirname "$game")/../bench/spiel_ohne_orca
+if [ -x "$ohne_orca" ]; then
+    cp "$ohne_orca" "$work/spiel_ohne_orca"
+    export GRUNDWACHT_OHNE_ORCA=$work/spiel_ohne_orca
+fi
 echo "Spiel: $game ($(date -u -r "$game" +%Y-%m-%dT%H:%M:%SZ), sha256 $(sha256sum "$game" | cut -c1-12))"
 
 # The session bus and what it starts (the accessibility bus, its registry) carry this mark in
