@@ -12,7 +12,7 @@ struct Run {
 };
 
 // The cells on the grid in reading order, each once.
-std::vector<QPoint> InReadingOrder(const GridGeometry& grid, const QList<QPoint>& cells) {
+std::vector<QPoint> InReadingOrder(GridGeometry grid, const QList<QPoint>& cells) {
     std::vector<QPoint> sorted;
     sorted.reserve(static_cast<std::size_t>(cells.size()));
     std::copy_if(cells.begin(), cells.end(), std::back_inserter(sorted),
@@ -48,7 +48,8 @@ QPoint GridGeometry::cellAt(QPoint point) const {
     if (point.x() < 0 || point.y() < 0) {
         return {-1, -1};
     }
-    const QPoint cell(point.x() / pitch().width(), point.y() / pitch().height());
+    const QSize step = pitch();
+    const QPoint cell(point.x() / step.width(), point.y() / step.height());
     return contains(cell) ? cell : QPoint(-1, -1);
 }
 
@@ -56,13 +57,14 @@ GridRect GridGeometry::cellsMeeting(QRect area) const {
     if (area.isEmpty() || area.right() < 0 || area.bottom() < 0 || cols == 0 || rows == 0) {
         return {};
     }
-    const QPoint first(std::max(area.left(), 0) / pitch().width(),
-                       std::max(area.top(), 0) / pitch().height());
+    const QSize step = pitch();
+    const QPoint first(std::max(area.left(), 0) / step.width(),
+                       std::max(area.top(), 0) / step.height());
     if (first.x() >= cols || first.y() >= rows) {
         return {};
     }
-    return {first.x(), first.y(), std::min(area.right() / pitch().width(), cols - 1),
-            std::min(area.bottom() / pitch().height(), rows - 1)};
+    return {first.x(), first.y(), std::min(area.right() / step.width(), cols - 1),
+            std::min(area.bottom() / step.height(), rows - 1)};
 }
 
 QRegion GridGeometry::regionOf(GridRect cells) const {

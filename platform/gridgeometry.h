@@ -33,7 +33,8 @@ struct GridGeometry {
     // out.
     QSize size() const;
     QRect cellRect(int col, int row) const {
-        return {QPoint(col * pitch().width(), row * pitch().height()), cellSize};
+        const QSize step = pitch();
+        return {QPoint(col * step.width(), row * step.height()), cellSize};
     }
     // A cell and the grid lines right of and below it.
     QRect pitchRect(int col, int row) const { return {cellRect(col, row).topLeft(), pitch()}; }

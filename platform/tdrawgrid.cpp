@@ -431,7 +431,9 @@ void TDrawGrid::moveReader(QPoint cell, const QString& news) {
     }
     currentCell_ = cell;
     news_ = news;
-    tellCells(told);
+    if (!told.isEmpty()) {
+        tellCells(told);
+    }
 }
 
 // As item views report their current index: a focus event on its row. A reader takes a report
