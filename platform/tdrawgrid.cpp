@@ -18,16 +18,6 @@ namespace {
 
 constexpr QColor GridLineColor(qRed(ClassicSilver), qGreen(ClassicSilver), qBlue(ClassicSilver));
 
-// The classic sunken client edge, which the panel frame draws from these roles: shadow and
-// dark shadow outside-in at the top and left, highlight and light face at the bottom and right.
-QPalette ClassicEdge(QPalette palette) {
-    palette.setColor(QPalette::Dark, QColor(128, 128, 128));
-    palette.setColor(QPalette::Shadow, QColor(64, 64, 64));
-    palette.setColor(QPalette::Light, QColor(255, 255, 255));
-    palette.setColor(QPalette::Midlight, QColor(212, 208, 200));
-    return palette;
-}
-
 // Tells a grid's accessible table of a change, as item views do. Qt hands it to the table only
 // while a reader listens; objects made while none does (a test asks, a reader has gone) are
 // told straight, or they would read a cell as it was.
@@ -202,31 +192,13 @@ QImage TDrawGrid::paintToImage() {
 void TDrawGrid::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (!contentsRect().contains(event->rect())) {
-        paintEdge(painter);
+        PaintClassicEdge(painter, size(), palette());
         // The last column's and row's lines fall outside the cells, on the frame.
         painter.setClipRect(contentsRect(), Qt::IntersectClip);
     }
     const QPoint origin = contentsRect().topLeft();
     painter.translate(origin);
     paintCells(painter, event->region().translated(-origin));
-}
-
-// The panel frame's sunken edge, in the colours the frame takes from the palette: dark and
-// shadow outside-in at the top and left, light and midlight at the bottom and right. Filled as
-// rectangles, these are the pixels QFrame::drawFrame() draws at 100 %; above it, Qt 6.4 draws
-// each of its lines one device pixel thin and leaves the rest of the edge unpainted.
-void TDrawGrid::paintEdge(QPainter& painter) {
-    const QPalette& colors = palette();
-    const int w = width();
-    const int h = height();
-    painter.fillRect(0, 0, w - 1, 1, colors.color(QPalette::Dark));
-    painter.fillRect(0, 0, 1, h - 1, colors.color(QPalette::Dark));
-    painter.fillRect(0, h - 1, w, 1, colors.color(QPalette::Light));
-    painter.fillRect(w - 1, 0, 1, h, colors.color(QPalette::Light));
-    painter.fillRect(1, 1, w - 3, 1, colors.color(QPalette::Shadow));
-    painter.fillRect(1, 1, 1, h - 3, colors.color(QPalette::Shadow));
-    painter.fillRect(1, h - 2, w - 2, 1, colors.color(QPalette::Midlight));
-    painter.fillRect(w - 2, 1, 1, h - 2, colors.color(QPalette::Midlight));
 }
 
 // The selection as it stood when the paint began decides the highlight, even if a callback

@@ -185,7 +185,6 @@ private:
     // Copies the pictures of the cells in `region`; the cells that have none come back.
     std::vector<QPoint> copyPictures(QPainter& painter, const QRegion& region,
                                      const PaintStyle& style);
-    void paintEdge(QPainter& painter);
     // Copies a cell's picture, made first if need be, onto a painter that paints in device
     // pixels; false for a cell the callback draws.
     bool copyPicture(QPainter& painter, int col, int row, const PaintStyle& style);
