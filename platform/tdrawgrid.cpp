@@ -49,18 +49,17 @@ TDrawGrid::TDrawGrid(QWidget* parent) : QFrame(parent) {
 }
 
 void TDrawGrid::setColCount(int count) {
-    const int before = geometry_.cols;
-    geometry_.cols = std::max(count, 0);
-    if (geometry_.cols != before) {
-        countChanged();
-    }
-    layoutChanged();
+    setCount(geometry_.cols, count);
 }
 
 void TDrawGrid::setRowCount(int count) {
-    const int before = geometry_.rows;
-    geometry_.rows = std::max(count, 0);
-    if (geometry_.rows != before) {
+    setCount(geometry_.rows, count);
+}
+
+void TDrawGrid::setCount(int& field, int count) {
+    count = std::max(count, 0);
+    if (count != field) {
+        field = count;
         countChanged();
     }
     layoutChanged();

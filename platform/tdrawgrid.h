@@ -194,6 +194,8 @@ private:
     // The widget area of a block of cells.
     QRegion regionOf(GridRect cells) const;
     void press(QMouseEvent* event);
+    // Sets the column or row count.
+    void setCount(int& field, int count);
     void countChanged();
     void layoutChanged();
     // The reader's cell and its news as one change: a cell's object carries its news, so the
