@@ -146,24 +146,33 @@ QPoint TDrawGrid::cellAt(QPoint client) const {
     return inside ? geometry_.cellAt(client) : QPoint(-1, -1);
 }
 
+// Out of line, as it has always been: bench_neuzeichnen's floor asks it for every cell it paints,
+// and an inline one would make the floor, not the board, faster.
+QRect TDrawGrid::cellRect(int col, int row) const {
+    return geometry_.cellRect(col, row);
+}
+
 void TDrawGrid::cellsChanged(const QList<QPoint>& cells) {
     repaintCells(cells);
     tellCells(cells);
 }
 
-// Each run of cells in reading order as one change of the table's rows.
+// Each run of cells in reading order as one change of the table's rows. An owner names its
+// cells in reading order, and then there is nothing to sort.
 void TDrawGrid::tellCells(const QList<QPoint>& cells) {
     std::vector<int> rows;
+    rows.reserve(static_cast<std::size_t>(cells.size()));
     for (const QPoint& cell : cells) {
         if (geometry_.contains(cell)) {
             rows.push_back(geometry_.index(cell));
         }
     }
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    if (!std::is_sorted(rows.begin(), rows.end())) {
+        std::sort(rows.begin(), rows.end());
+    }
     for (auto first = rows.begin(); first != rows.end();) {
         auto last = first;
-        while (last + 1 != rows.end() && *(last + 1) == *last + 1) {
+        while (last + 1 != rows.end() && *(last + 1) <= *last + 1) {
             ++last;
         }
         TellTable(this, QAccessibleTableModelChangeEvent::DataChanged, *first, *last);

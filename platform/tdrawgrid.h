@@ -116,7 +116,7 @@ public:
     // A grid-line pixel belongs to the cell left of it or above it.
     QPoint cellAt(QPoint client) const;
     // A cell's rectangle in client coordinates.
-    QRect cellRect(int col, int row) const { return geometry_.cellRect(col, row); }
+    QRect cellRect(int col, int row) const;
     // A cell's place in reading order, row by row; the accessible table numbers its cells so.
     int cellIndex(int col, int row) const { return geometry_.index({col, row}); }
     // Repaints the cells given as (column, row), and nothing else, before returning.
