@@ -309,18 +309,17 @@ void TGrundwart::BrettBeenden(const QString& ende) {
 }
 
 int TGrundwart::BrettZeigen() {
-    const TDrawGrid& feld = *ui_->MFeld;
     const auto zellen = static_cast<std::size_t>(Spiel.MaxSpalte + 1) *
                         static_cast<std::size_t>(Spiel.MaxZeile + 1);
     const bool alle = gezeigt_.size() != zellen;
     gezeigt_.resize(zellen);
     QList<QPoint> geaendert;
+    auto vorher = gezeigt_.begin();
     for (int zeile = 0; zeile <= Spiel.MaxZeile; ++zeile) {
-        for (int spalte = 0; spalte <= Spiel.MaxSpalte; ++spalte) {
+        for (int spalte = 0; spalte <= Spiel.MaxSpalte; ++spalte, ++vorher) {
             const TAnsicht ansicht = ZellAnsicht(Spiel.Zelle(spalte, zeile));
-            TAnsicht& vorher = gezeigt_[static_cast<std::size_t>(feld.cellIndex(spalte, zeile))];
-            if (alle || ansicht != vorher) {
-                vorher = ansicht;
+            if (alle || ansicht != *vorher) {
+                *vorher = ansicht;
                 geaendert.append({spalte, zeile});
             }
         }
