@@ -107,17 +107,17 @@ void TDrawGrid::setSelection(GridRect selection) {
     if (selection == selection_) {
         return;
     }
-    const QRegion before = regionOf(selection_);
+    updateCells(selection_, selection);
     selection_ = selection;
-    update(before + regionOf(selection_));
 }
 
-QRegion TDrawGrid::regionOf(GridRect cells) const {
-    return geometry_.regionOf(cells).translated(contentsRect().topLeft()) & contentsRect();
+void TDrawGrid::updateCells(GridRect cells, GridRect more) {
+    const QRegion client = geometry_.regionOf(cells) + geometry_.regionOf(more);
+    update(client.translated(contentsRect().topLeft()) & contentsRect());
 }
 
 void TDrawGrid::focusInEvent(QFocusEvent*) {
-    update(regionOf({selection_.left, selection_.top, selection_.left, selection_.top}));
+    updateCells({selection_.left, selection_.top, selection_.left, selection_.top});
     // Qt reports the grid itself as focused once this returns; the reader's cell comes after,
     // or the reader would stay on the table. A press reports its cell itself, and once is
     // enough: a reader speaks a repeated report again.
@@ -138,7 +138,7 @@ void TDrawGrid::focusInEvent(QFocusEvent*) {
 }
 
 void TDrawGrid::focusOutEvent(QFocusEvent*) {
-    update(regionOf({selection_.left, selection_.top, selection_.left, selection_.top}));
+    updateCells({selection_.left, selection_.top, selection_.left, selection_.top});
 }
 
 QPoint TDrawGrid::cellAt(QPoint client) const {

@@ -191,8 +191,8 @@ private:
     QPixmap paintPicture(int col, int row, QPointF phase, const PaintStyle& style);
     // The cell's background and focus frame with the draw-cell callback's drawing between.
     void drawCell(QPainter& painter, int col, int row, const PaintStyle& style);
-    // The widget area of a block of cells.
-    QRegion regionOf(GridRect cells) const;
+    // Asks for a paint of the blocks of cells, lines between them included.
+    void updateCells(GridRect cells, GridRect more = {});
     void press(QMouseEvent* event);
     // Sets the column or row count.
     void setCount(int& field, int count);
