@@ -1,6 +1,7 @@
 #include "classicstyle.h"
 
 #include <QIconEngine>
+#include <QPainter>
 #include <QPointer>
 
 namespace {
@@ -57,4 +58,25 @@ QIcon ClassicStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
         return QIcon(new DeferredIcon(baseStyle(), icon));
     }
     return QProxyStyle::standardIcon(icon, option, widget);
+}
+
+QPalette ClassicEdge(QPalette palette) {
+    palette.setColor(QPalette::Dark, QColor(128, 128, 128));
+    palette.setColor(QPalette::Shadow, QColor(64, 64, 64));
+    palette.setColor(QPalette::Light, QColor(255, 255, 255));
+    palette.setColor(QPalette::Midlight, QColor(212, 208, 200));
+    return palette;
+}
+
+void PaintClassicEdge(QPainter& painter, QSize size, const QPalette& colors) {
+    const int w = size.width();
+    const int h = size.height();
+    painter.fillRect(0, 0, w - 1, 1, colors.color(QPalette::Dark));
+    painter.fillRect(0, 0, 1, h - 1, colors.color(QPalette::Dark));
+    painter.fillRect(0, h - 1, w, 1, colors.color(QPalette::Light));
+    painter.fillRect(w - 1, 0, 1, h, colors.color(QPalette::Light));
+    painter.fillRect(1, 1, w - 3, 1, colors.color(QPalette::Shadow));
+    painter.fillRect(1, 1, 1, h - 3, colors.color(QPalette::Shadow));
+    painter.fillRect(1, h - 2, w - 2, 1, colors.color(QPalette::Midlight));
+    painter.fillRect(w - 2, 1, 1, h - 2, colors.color(QPalette::Midlight));
 }

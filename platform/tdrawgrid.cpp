@@ -1,6 +1,7 @@
 #include "tdrawgrid.h"
 
 #include <QAccessible>
+#include <QAccessibleEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -11,32 +12,29 @@
 #include <vector>
 
 #include "classicstyle.h"
-#include "tdrawgridaccessible.h"
+#include "gridkeys.h"
 
 namespace {
 
 constexpr QColor GridLineColor(qRed(ClassicSilver), qGreen(ClassicSilver), qBlue(ClassicSilver));
 
-// The classic sunken client edge, which the panel frame draws from these roles: shadow and
-// dark shadow outside-in at the top and left, highlight and light face at the bottom and right.
-QPalette ClassicEdge(QPalette palette) {
-    palette.setColor(QPalette::Dark, QColor(128, 128, 128));
-    palette.setColor(QPalette::Shadow, QColor(64, 64, 64));
-    palette.setColor(QPalette::Light, QColor(255, 255, 255));
-    palette.setColor(QPalette::Midlight, QColor(212, 208, 200));
-    return palette;
-}
-
-// The keys that go to a row's, a column's or the grid's end rather than a step along.
-bool IsJump(const QKeyEvent& event) {
-    switch (event.key()) {
-        case Qt::Key_Home:
-        case Qt::Key_End:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-            return true;
-        default:
-            return false;
+// Tells a grid's accessible table of a change, as item views do. Qt hands it to the table only
+// while a reader listens; objects made while none does (a test asks, a reader has gone) are
+// told straight, or they would read a cell as it was.
+void TellTable(QWidget* grid, QAccessibleTableModelChangeEvent::ModelChangeType type,
+               int firstRow = -1, int lastRow = -1) {
+    QAccessibleTableModelChangeEvent change(grid, type);
+    if (firstRow >= 0) {
+        change.setFirstRow(firstRow);
+        change.setLastRow(lastRow);
+        change.setFirstColumn(0);
+        change.setLastColumn(0);
+    }
+    if (QAccessible::isActive()) {
+        QAccessible::updateAccessibility(&change);
+    } else if (QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+               table != nullptr && table->tableInterface() != nullptr) {
+        table->tableInterface()->modelChange(&change);
     }
 }
 
@@ -51,30 +49,37 @@ TDrawGrid::TDrawGrid(QWidget* parent) : QFrame(parent) {
 }
 
 void TDrawGrid::setColCount(int count) {
-    colCount_ = std::max(count, 0);
-    forgetCurrentCellOutside();
-    layoutChanged();
+    setCount(geometry_.cols, count);
 }
 
 void TDrawGrid::setRowCount(int count) {
-    rowCount_ = std::max(count, 0);
-    forgetCurrentCellOutside();
+    setCount(geometry_.rows, count);
+}
+
+void TDrawGrid::setCount(int& field, int count) {
+    count = std::max(count, 0);
+    if (count != field) {
+        field = count;
+        countChanged();
+    }
     layoutChanged();
 }
 
-void TDrawGrid::forgetCurrentCellOutside() {
-    if (currentCell_.x() >= colCount_ || currentCell_.y() >= rowCount_) {
+// Other cells altogether: the reader learns the table anew.
+void TDrawGrid::countChanged() {
+    if (!geometry_.contains(currentCell_)) {
         currentCell_ = {-1, -1};
     }
+    TellTable(this, QAccessibleTableModelChangeEvent::ModelReset);
 }
 
 void TDrawGrid::setDefaultColWidth(int width) {
-    colWidth_ = std::max(width, 1);
+    geometry_.cellSize.setWidth(std::max(width, 1));
     layoutChanged();
 }
 
 void TDrawGrid::setDefaultRowHeight(int height) {
-    rowHeight_ = std::max(height, 1);
+    geometry_.cellSize.setHeight(std::max(height, 1));
     layoutChanged();
 }
 
@@ -95,31 +100,24 @@ void TDrawGrid::setColor(QColor color) {
 }
 
 QSize TDrawGrid::sizeHint() const {
-    const int width = std::max(colCount_ * (colWidth_ + GridLineWidth) - GridLineWidth, 0);
-    const int height = std::max(rowCount_ * (rowHeight_ + GridLineWidth) - GridLineWidth, 0);
-    return QSize(width, height) + QSize(2 * frameWidth(), 2 * frameWidth());
+    return geometry_.size() + QSize(2 * frameWidth(), 2 * frameWidth());
 }
 
 void TDrawGrid::setSelection(GridRect selection) {
     if (selection == selection_) {
         return;
     }
-    const QRegion before = regionOf(selection_);
+    updateCells(selection_, selection);
     selection_ = selection;
-    update(before + regionOf(selection_));
 }
 
-// The widget area of a block of cells, lines between them included.
-QRegion TDrawGrid::regionOf(GridRect cells) const {
-    if (cells.left < 0 || cells.top < 0) {
-        return {};
-    }
-    const QRect block = cellRect(cells.left, cells.top) | cellRect(cells.right, cells.bottom);
-    return QRegion(block.translated(contentsRect().topLeft())) & contentsRect();
+void TDrawGrid::updateCells(GridRect cells, GridRect more) {
+    const QRegion client = geometry_.regionOf(cells) + geometry_.regionOf(more);
+    update(client.translated(contentsRect().topLeft()) & contentsRect());
 }
 
 void TDrawGrid::focusInEvent(QFocusEvent*) {
-    update(regionOf({selection_.left, selection_.top, selection_.left, selection_.top}));
+    updateCells({selection_.left, selection_.top, selection_.left, selection_.top});
     // Qt reports the grid itself as focused once this returns; the reader's cell comes after,
     // or the reader would stay on the table. A press reports its cell itself, and once is
     // enough: a reader speaks a repeated report again.
@@ -131,7 +129,7 @@ void TDrawGrid::focusInEvent(QFocusEvent*) {
                 return;
             }
             // Coming to the board by Tab, the reader starts at the first cell and hears it.
-            if (currentCell_.x() < 0 && colCount_ > 0 && rowCount_ > 0) {
+            if (currentCell_.x() < 0 && geometry_.contains({0, 0})) {
                 moveReader({0, 0}, news_);
             }
             reportCurrentCell();
@@ -140,90 +138,53 @@ void TDrawGrid::focusInEvent(QFocusEvent*) {
 }
 
 void TDrawGrid::focusOutEvent(QFocusEvent*) {
-    update(regionOf({selection_.left, selection_.top, selection_.left, selection_.top}));
+    updateCells({selection_.left, selection_.top, selection_.left, selection_.top});
 }
 
 QPoint TDrawGrid::cellAt(QPoint client) const {
-    const int col = client.x() < 0 ? -1 : client.x() / (colWidth_ + GridLineWidth);
-    const int row = client.y() < 0 ? -1 : client.y() / (rowHeight_ + GridLineWidth);
-    const QSize size = contentsRect().size();
-    if (col < 0 || row < 0 || col >= colCount_ || row >= rowCount_ || client.x() >= size.width() ||
-        client.y() >= size.height()) {
-        return {-1, -1};
-    }
-    return {col, row};
+    const bool inside = QRect(QPoint(0, 0), contentsRect().size()).contains(client);
+    return inside ? geometry_.cellAt(client) : QPoint(-1, -1);
 }
 
+// Out of line, as it has always been: bench_neuzeichnen's floor asks it for every cell it paints,
+// and an inline one would make the floor, not the board, faster.
 QRect TDrawGrid::cellRect(int col, int row) const {
-    return {col * (colWidth_ + GridLineWidth), row * (rowHeight_ + GridLineWidth), colWidth_,
-            rowHeight_};
+    return geometry_.cellRect(col, row);
 }
 
 void TDrawGrid::cellsChanged(const QList<QPoint>& cells) {
     repaintCells(cells);
-    TDrawGridAccessible::cellsChanged(*this, cells);
+    tellCells(cells);
+}
+
+// Each run of cells in reading order as one change of the table's rows. An owner names its
+// cells in reading order, and then there is nothing to sort.
+void TDrawGrid::tellCells(const QList<QPoint>& cells) {
+    std::vector<int> rows;
+    rows.reserve(static_cast<std::size_t>(cells.size()));
+    for (const QPoint& cell : cells) {
+        if (geometry_.contains(cell)) {
+            rows.push_back(geometry_.index(cell));
+        }
+    }
+    if (!std::is_sorted(rows.begin(), rows.end())) {
+        std::sort(rows.begin(), rows.end());
+    }
+    for (auto first = rows.begin(); first != rows.end();) {
+        auto last = first;
+        while (last + 1 != rows.end() && *(last + 1) <= *last + 1) {
+            ++last;
+        }
+        TellTable(this, QAccessibleTableModelChangeEvent::DataChanged, *first, *last);
+        first = last + 1;
+    }
 }
 
 void TDrawGrid::repaintCells(const QList<QPoint>& cells) {
-    const QRegion region = regionOfCells(cells);
+    const QRegion region = geometry_.regionOfCells(cells);
     if (!region.isEmpty()) {
         repaint(region.translated(contentsRect().topLeft()));
     }
-}
-
-// Each changed cell's rectangle, where two changed neighbours take the grid line between them
-// along: a block of changed cells is one rectangle, and the rest stays out. A paint clipped to
-// a region of many rectangles takes every fill the slow way: BM_AllesAnders with one rectangle
-// per cell takes some 410 instead of 85 us. The work goes with the cells that changed, not with
-// the board: a flag's repaint, BM_Zug at 100 %, is 1.09 instead of 1.22 times the floor's cell.
-QRegion TDrawGrid::regionOfCells(const QList<QPoint>& cells) const {
-    std::vector<QPoint> changed;
-    changed.reserve(static_cast<std::size_t>(cells.size()));
-    for (const QPoint& cell : cells) {
-        if (cell.x() >= 0 && cell.y() >= 0 && cell.x() < colCount_ && cell.y() < rowCount_) {
-            changed.push_back(cell);
-        }
-    }
-    std::sort(changed.begin(), changed.end(),
-              [](QPoint a, QPoint b) { return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x()); });
-    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
-
-    // The runs of changed cells in a row, each grown down while the row below has the same.
-    struct Run {
-        int left, right, top, bottom;
-    };
-    std::vector<Run> open;
-    std::vector<Run> next;
-    QRegion region;
-    const auto close = [&](Run run) {
-        region += cellRect(run.left, run.top) | cellRect(run.right, run.bottom);
-    };
-    for (auto at = changed.begin(); at != changed.end();) {
-        const int row = at->y();
-        next.clear();
-        for (; at != changed.end() && at->y() == row; ++at) {
-            if (!next.empty() && next.back().right + 1 == at->x()) {
-                next.back().right = at->x();
-            } else {
-                next.push_back({at->x(), at->x(), row, row});
-            }
-        }
-        for (const Run& run : open) {
-            const auto same = std::find_if(next.begin(), next.end(), [&](Run below) {
-                return run.bottom + 1 == row && below.left == run.left && below.right == run.right;
-            });
-            if (same != next.end()) {
-                same->top = run.top;
-            } else {
-                close(run);
-            }
-        }
-        std::swap(open, next);
-    }
-    for (const Run& run : open) {
-        close(run);
-    }
-    return region;
 }
 
 QImage TDrawGrid::paintToImage() {
@@ -239,31 +200,13 @@ QImage TDrawGrid::paintToImage() {
 void TDrawGrid::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (!contentsRect().contains(event->rect())) {
-        paintEdge(painter);
+        PaintClassicEdge(painter, size(), palette());
         // The last column's and row's lines fall outside the cells, on the frame.
         painter.setClipRect(contentsRect(), Qt::IntersectClip);
     }
     const QPoint origin = contentsRect().topLeft();
     painter.translate(origin);
     paintCells(painter, event->region().translated(-origin));
-}
-
-// The panel frame's sunken edge, in the colours the frame takes from the palette: dark and
-// shadow outside-in at the top and left, light and midlight at the bottom and right. Filled as
-// rectangles, these are the pixels QFrame::drawFrame() draws at 100 %; above it, Qt 6.4 draws
-// each of its lines one device pixel thin and leaves the rest of the edge unpainted.
-void TDrawGrid::paintEdge(QPainter& painter) {
-    const QPalette& colors = palette();
-    const int w = width();
-    const int h = height();
-    painter.fillRect(0, 0, w - 1, 1, colors.color(QPalette::Dark));
-    painter.fillRect(0, 0, 1, h - 1, colors.color(QPalette::Dark));
-    painter.fillRect(0, h - 1, w, 1, colors.color(QPalette::Light));
-    painter.fillRect(w - 1, 0, 1, h, colors.color(QPalette::Light));
-    painter.fillRect(1, 1, w - 3, 1, colors.color(QPalette::Shadow));
-    painter.fillRect(1, 1, 1, h - 3, colors.color(QPalette::Shadow));
-    painter.fillRect(1, h - 2, w - 2, 1, colors.color(QPalette::Midlight));
-    painter.fillRect(w - 2, 1, 1, h - 2, colors.color(QPalette::Midlight));
 }
 
 // The selection as it stood when the paint began decides the highlight, even if a callback
@@ -283,30 +226,40 @@ TDrawGrid::PaintStyle TDrawGrid::paintStyle(const QPainter& painter) const {
 void TDrawGrid::paintCells(QPainter& painter, const QRegion& region) {
     const PaintStyle style = paintStyle(painter);
     if (onCellLook_) {
-        pictures_.setStyle({.cell = QSize(colWidth_, rowHeight_),
+        pictures_.setStyle({.cell = geometry_.cellSize,
                             .devicePixelRatio = style.toDevice.m11(),
                             .background = style.background,
                             .text = style.text,
                             .font = style.font});
     }
+    const std::vector<QPoint> drawn = copyPictures(painter, region, style);
+    const QSize pitch = geometry_.pitch();
+    const QRect cells(0, 0, geometry_.cols * pitch.width(), geometry_.rows * pitch.height());
+    if (!cells.contains(region.boundingRect())) {
+        const QRect client(QPoint(0, 0), contentsRect().size());
+        for (const QRect& rest : (region & client) - cells) {
+            painter.fillRect(rest, color_);
+        }
+    }
+    for (const QPoint& cell : drawn) {
+        painter.fillRect(geometry_.pitchRect(cell.x(), cell.y()), GridLineColor);
+        drawCell(painter, cell.x(), cell.y(), style);
+    }
+}
+
+// Pictures go to whole device pixels with the painter's scale undone, so that Qt copies them as
+// they are: scaled from logical pixels, even by exactly 1, BM_Neuzeichnen at 125 %
+// (QT_SCALE_FACTOR=1.25 bench_neuzeichnen) took some 400 instead of 90 us.
+std::vector<QPoint> TDrawGrid::copyPictures(QPainter& painter, const QRegion& region,
+                                            const PaintStyle& style) {
     const QRect client(QPoint(0, 0), contentsRect().size());
-    const int pitchX = colWidth_ + GridLineWidth;
-    const int pitchY = rowHeight_ + GridLineWidth;
     std::vector<QPoint> drawn;
     painter.save();
-    // Pictures go to whole device pixels with the painter's scale undone, so that Qt copies
-    // them as they are: scaled from logical pixels, even by exactly 1, BM_Neuzeichnen at 125 %
-    // (QT_SCALE_FACTOR=1.25 bench_neuzeichnen) took some 400 instead of 90 us.
     painter.setWorldTransform(style.toDevice.inverted() * painter.worldTransform());
     for (const QRect& rect : region) {
-        const QRect area = rect & client;
-        if (area.isEmpty()) {
-            continue;
-        }
-        const int lastCol = std::min(area.right() / pitchX, colCount_ - 1);
-        const int lastRow = std::min(area.bottom() / pitchY, rowCount_ - 1);
-        for (int row = area.top() / pitchY; row <= lastRow; ++row) {
-            for (int col = area.left() / pitchX; col <= lastCol; ++col) {
+        const GridRect meeting = geometry_.cellsMeeting(rect & client);
+        for (int row = meeting.top; row >= 0 && row <= meeting.bottom; ++row) {
+            for (int col = meeting.left; col <= meeting.right; ++col) {
                 if (!copyPicture(painter, col, row, style)) {
                     drawn.emplace_back(col, row);
                 }
@@ -314,21 +267,7 @@ void TDrawGrid::paintCells(QPainter& painter, const QRegion& region) {
         }
     }
     painter.restore();
-    const QRect cells(0, 0, colCount_ * pitchX, rowCount_ * pitchY);
-    if (!cells.contains(region.boundingRect())) {
-        for (const QRect& rest : (region & client) - cells) {
-            painter.fillRect(rest, color_);
-        }
-    }
-    for (const QPoint& cell : drawn) {
-        painter.fillRect(pitchRect(cell.x(), cell.y()), GridLineColor);
-        drawCell(painter, cell.x(), cell.y(), style);
-    }
-}
-
-QRect TDrawGrid::pitchRect(int col, int row) const {
-    return {cellRect(col, row).topLeft(),
-            QSize(colWidth_ + GridLineWidth, rowHeight_ + GridLineWidth)};
+    return drawn;
 }
 
 // The picture goes to the whole device pixel the cell's fill would start at, and is made for
@@ -354,7 +293,7 @@ bool TDrawGrid::copyPicture(QPainter& painter, int col, int row, const PaintStyl
 // stays positive, where Qt rounds a fill's edges as it does in the widget; then cut out.
 QPixmap TDrawGrid::paintPicture(int col, int row, QPointF phase, const PaintStyle& style) {
     const qreal ratio = style.toDevice.m11();
-    const QRect pitch = pitchRect(col, row);
+    const QRect pitch = geometry_.pitchRect(col, row);
     const QPointF start = phase + QPointF(1, 1);
     const QSize size(qRound(start.x() + pitch.width() * ratio) - 1,
                      qRound(start.y() + pitch.height() * ratio) - 1);
@@ -409,7 +348,7 @@ void TDrawGrid::press(QMouseEvent* event) {
         return;
     }
     const QPoint client = at - contentsRect().topLeft();
-    const QPoint cell = cellAt(client);
+    const QPoint cell = geometry_.cellAt(client);
     if (readOnly_) {
         // Nothing changes and nothing shows, but the reader hears why, on the cell pressed.
         if (cell.x() >= 0) {
@@ -418,11 +357,9 @@ void TDrawGrid::press(QMouseEvent* event) {
         return;
     }
     setFocus(Qt::MouseFocusReason);
-    if (cell.x() >= 0) {
-        moveReader(cell, {});
-        if (button == Qt::LeftButton) {
-            setSelection({cell.x(), cell.y(), cell.x(), cell.y()});
-        }
+    moveReader(cell, {});
+    if (button == Qt::LeftButton && cell.x() >= 0) {
+        setSelection({cell.x(), cell.y(), cell.x(), cell.y()});
     }
     if (onMouseDown_) {
         onMouseDown_(button, event->modifiers(), client.x(), client.y());
@@ -434,18 +371,20 @@ void TDrawGrid::press(QMouseEvent* event) {
 }
 
 void TDrawGrid::keyPressEvent(QKeyEvent* event) {
-    const QPoint cell = cellAfterKey(*event);
-    if (cell == QPoint(-1, -1)) {
+    const std::optional<KeyMove> move =
+        keyMove(*event, currentCell_, QSize(geometry_.cols, geometry_.rows));
+    if (!move) {
         QFrame::keyPressEvent(event);
         return;
     }
     // A step that would leave the grid goes nowhere and says so; a jump that is already where it
     // leads speaks the cell as any arrival does, so that the reader learns where it stands.
-    if (cell == currentCell_ && !IsJump(*event)) {
+    if (move->to == currentCell_ && !move->jump) {
         emit edgeReached();
         return;
     }
-    setCurrentCell(cell, onArrivalNews_ ? onArrivalNews_(cell.x(), cell.y()) : QString());
+    const QPoint to = move->to;
+    setCurrentCell(to, onArrivalNews_ ? onArrivalNews_(to.x(), to.y()) : QString());
 }
 
 void TDrawGrid::setCurrentCell(QPoint cell, const QString& news) {
@@ -472,67 +411,26 @@ void TDrawGrid::moveReader(QPoint cell, const QString& news) {
     }
     currentCell_ = cell;
     news_ = news;
-    TDrawGridAccessible::cellsChanged(*this, told);
-}
-
-QPoint TDrawGrid::cellAfterKey(const QKeyEvent& event) const {
-    if (colCount_ == 0 || rowCount_ == 0) {
-        return {-1, -1};
-    }
-    // A grid that never had the focus has no current cell yet: a key starts from the first.
-    const QPoint from = currentCell_.x() < 0 ? QPoint(0, 0) : currentCell_;
-    const int lastCol = colCount_ - 1;
-    const int lastRow = rowCount_ - 1;
-    // A step that would leave the grid goes nowhere, a diagonal one too where only one of its
-    // two directions is blocked: the reader is to hear the edge, not a step it did not ask for.
-    const auto step = [&](int dx, int dy) {
-        const QPoint to = from + QPoint(dx, dy);
-        return to.x() < 0 || to.y() < 0 || to.x() > lastCol || to.y() > lastRow ? from : to;
-    };
-    const bool ctrl = event.modifiers().testFlag(Qt::ControlModifier);
-    switch (event.key()) {
-        case Qt::Key_Left:
-        case Qt::Key_4:
-            return step(-1, 0);
-        case Qt::Key_Right:
-        case Qt::Key_6:
-            return step(1, 0);
-        case Qt::Key_Up:
-        case Qt::Key_8:
-            return step(0, -1);
-        case Qt::Key_Down:
-        case Qt::Key_2:
-            return step(0, 1);
-        // The digits lie as on a keypad, so the corner ones step diagonally.
-        case Qt::Key_7:
-            return step(-1, -1);
-        case Qt::Key_9:
-            return step(1, -1);
-        case Qt::Key_1:
-            return step(-1, 1);
-        case Qt::Key_3:
-            return step(1, 1);
-        case Qt::Key_Home:
-            return {0, ctrl ? 0 : from.y()};
-        case Qt::Key_End:
-            return {lastCol, ctrl ? lastRow : from.y()};
-        case Qt::Key_PageUp:
-            return {from.x(), 0};
-        case Qt::Key_PageDown:
-            return {from.x(), lastRow};
-        default:
-            return {-1, -1};
+    if (!told.isEmpty()) {
+        tellCells(told);
     }
 }
 
+// As item views report their current index: a focus event on its row. A reader takes a report
+// that reads as the one it holds for that object and says nothing, so the cell reported last
+// comes again as a row replaced: whatever of it reads as the cell does now goes.
 void TDrawGrid::reportCurrentCell() {
     reportDue_ = false;
     if (currentCell_.x() < 0 || !QAccessible::isActive()) {
         return;
     }
-    // As item views report their current index: a focus event for the cell.
-    if (auto* table =
-            dynamic_cast<TDrawGridAccessible*>(QAccessible::queryAccessibleInterface(this))) {
-        table->reportFocus(currentCell_.x(), currentCell_.y());
+    const int row = geometry_.index(currentCell_);
+    if (currentCell_ == reportedCell_) {
+        TellTable(this, QAccessibleTableModelChangeEvent::RowsRemoved, row, row);
+        TellTable(this, QAccessibleTableModelChangeEvent::RowsInserted, row, row);
     }
+    reportedCell_ = currentCell_;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(row);
+    QAccessible::updateAccessibility(&focus);
 }

@@ -9,30 +9,19 @@
 #include <QRegion>
 #include <QTransform>
 #include <functional>
+#include <vector>
 
 #include "canvas.h"
 #include "cellpictures.h"
-
-// A block of cells from (left, top) to (right, bottom); all -1 when nothing is selected.
-struct GridRect {
-    int left = -1;
-    int top = -1;
-    int right = -1;
-    int bottom = -1;
-    bool contains(int col, int row) const {
-        return col >= left && col <= right && row >= top && row <= bottom;
-    }
-    friend bool operator==(GridRect, GridRect) = default;
-};
+#include "gridgeometry.h"
 
 struct CellState {
     bool selected = false;
     bool focused = false;  // the current cell of a grid that has the keyboard focus
 };
 
-// A grid of equal cells that the owner paints one by one. Cells are laid out at a pitch of
-// cell size plus one grid line, inside a sunken two-pixel panel frame; the frame is not part
-// of the grid's client area.
+// A grid of equal cells that the owner paints one by one. Cells lie as GridGeometry places them,
+// inside a sunken two-pixel panel frame; the frame is not part of the grid's client area.
 //
 // Painting: a paint covers the region Qt asks for, as Qt's own widgets do. For every cell that
 // meets it the grid fills the cell with its colour (or the highlight if selected), hands the
@@ -50,8 +39,9 @@ struct CellState {
 //
 // Presses: a press inside the client area first takes the keyboard focus, makes the cell
 // under a left press current, then calls the mouse-down callback with the position in client
-// coordinates. A press on the frame is no press on the grid. A disabled grid paints the same
-// and takes no presses.
+// coordinates; the callback finds the pressed cell as the reader's cell, (-1, -1) for a press
+// beside the cells. A press on the frame is no press on the grid. A disabled grid paints the
+// same and takes no presses.
 //
 // The reader's cell: apart from the selection, which is what the grid shows, it keeps a cell
 // that only assistive technology sees, as item views report their current index. A press on a
@@ -60,11 +50,18 @@ struct CellState {
 // keypad (8, 2, 4 and 6 as the arrows, 7, 9, 1 and 3 diagonally), Home, End, Page Up and Page Down
 // (Ctrl+Home and Ctrl+End for the corners) move it and report each cell reached, with the news the
 // owner gives a cell a key reaches; a jump already at its end reports its cell as well, a step
-// that would leave the grid emits edgeReached(), and Tab reports the cell again. Reports go out
-// as the accessible focus, and only while the grid has the keyboard focus. Other keys go on to
-// the parent. No key does anything else, and nothing of it is painted.
-// The owner may give the reader's cell news (what the last press did, a help, what lies around it):
-// the reader hears it after the cell's name, until the reader's cell moves on.
+// that would leave the grid emits edgeReached(), and Tab reports the cell again (gridkeys.h).
+// Reports go out as the accessible focus, and only while the grid has the keyboard focus. Other
+// keys go on to the parent. No key does anything else, and nothing of it is painted. The owner may
+// give the reader's cell news (what the last press did, a help, what lies around it): the reader
+// hears it after the cell's name, until the reader's cell moves on.
+//
+// Assistive technology: the grid tells what changed as Qt's item views do, through Qt's
+// accessibility events for a table of its cells in reading order, one to a row: the cells the
+// owner names and those whose news come or go as changed data, a new column or row count as a
+// reset, the reader's cell as the focus on that row, and a cell reported again as its row
+// replaced. Whatever answers for the grid there (tdrawgridaccessible.h) asks it only its public
+// questions.
 //
 // A read-only grid takes keys but no presses, so a finished board can still be walked: a press
 // only makes its cell the reader's, with the refused-press news, and reports it.
@@ -80,24 +77,24 @@ class TDrawGrid : public QFrame {
 
 public:
     using DrawCell =
-        std::function<void(Canvas& canvas, int col, int row, const QRect& rect, CellState state)>;
+        std::function<void(Canvas& canvas, int col, int row, QRect rect, CellState state)>;
     using MouseDown =
         std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)>;
     using CellName = std::function<QString(int col, int row)>;
     using CellLook = std::function<int(int col, int row)>;
 
-    static constexpr int GridLineWidth = 1;
+    static constexpr int GridLineWidth = GridGeometry::LineWidth;
 
     explicit TDrawGrid(QWidget* parent = nullptr);
 
     void setColCount(int count);
-    int colCount() const { return colCount_; }
+    int colCount() const { return geometry_.cols; }
     void setRowCount(int count);
-    int rowCount() const { return rowCount_; }
+    int rowCount() const { return geometry_.rows; }
     void setDefaultColWidth(int width);
-    int defaultColWidth() const { return colWidth_; }
+    int defaultColWidth() const { return geometry_.cellSize.width(); }
     void setDefaultRowHeight(int height);
-    int defaultRowHeight() const { return rowHeight_; }
+    int defaultRowHeight() const { return geometry_.cellSize.height(); }
     void setColor(QColor color);
     QColor color() const { return color_; }
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
@@ -115,17 +112,17 @@ public:
     void setSelection(GridRect selection);
     GridRect selection() const { return selection_; }
 
-    // The cell under a point in client coordinates, (-1, -1) off the cells. A grid-line
-    // pixel belongs to the cell left of it or above it.
+    // The cell under a point in client coordinates, (-1, -1) off the cells or the client area.
+    // A grid-line pixel belongs to the cell left of it or above it.
     QPoint cellAt(QPoint client) const;
     // A cell's rectangle in client coordinates.
     QRect cellRect(int col, int row) const;
     // A cell's place in reading order, row by row; the accessible table numbers its cells so.
-    int cellIndex(int col, int row) const { return row * colCount_ + col; }
+    int cellIndex(int col, int row) const { return geometry_.index({col, row}); }
     // Repaints the cells given as (column, row), and nothing else, before returning.
     void repaintCells(const QList<QPoint>& cells);
     // The owner's word that these cells look and read differently now: they are repainted
-    // before this returns, and assistive technology meets them anew.
+    // before this returns, and assistive technology is told.
     void cellsChanged(const QList<QPoint>& cells);
     // The client area as a paint of every cell would show it now, at the grid's device pixel
     // ratio, for checking and measuring.
@@ -185,34 +182,35 @@ private:
     // The cells and whatever lies beyond them that meet `region`, in client coordinates. The
     // grid's colour fills the client where it is larger than its cells.
     void paintCells(QPainter& painter, const QRegion& region);
-    void paintEdge(QPainter& painter);
+    // Copies the pictures of the cells in `region`; the cells that have none come back.
+    std::vector<QPoint> copyPictures(QPainter& painter, const QRegion& region,
+                                     const PaintStyle& style);
     // Copies a cell's picture, made first if need be, onto a painter that paints in device
     // pixels; false for a cell the callback draws.
     bool copyPicture(QPainter& painter, int col, int row, const PaintStyle& style);
-    // A cell and the grid lines right of and below it, where the pitch of the grid puts them.
-    QRect pitchRect(int col, int row) const;
     QPixmap paintPicture(int col, int row, QPointF phase, const PaintStyle& style);
     // The cell's background and focus frame with the draw-cell callback's drawing between.
     void drawCell(QPainter& painter, int col, int row, const PaintStyle& style);
-    QRegion regionOf(GridRect cells) const;
-    QRegion regionOfCells(const QList<QPoint>& cells) const;
+    // Asks for a paint of the blocks of cells, lines between them included.
+    void updateCells(GridRect cells, GridRect more = {});
     void press(QMouseEvent* event);
-    // The cell a key moves the reader's cell to; the same cell for a key that moves nothing.
-    QPoint cellAfterKey(const QKeyEvent& event) const;
+    // Sets the column or row count.
+    void setCount(int& field, int count);
+    void countChanged();
     void layoutChanged();
-    void forgetCurrentCellOutside();
     // The reader's cell and its news as one change: a cell's object carries its news, so the
-    // cells whose news comes or goes are met anew.
+    // cells whose news comes or goes are told as changed.
     void moveReader(QPoint cell, const QString& news);
+    // Tells assistive technology that the cells read differently now.
+    void tellCells(const QList<QPoint>& cells);
 
-    int colCount_ = 5;
-    int rowCount_ = 5;
-    int colWidth_ = 64;
-    int rowHeight_ = 24;
+    GridGeometry geometry_{5, 5, QSize(64, 24)};
     QColor color_ = Qt::white;
     GridRect selection_;
     QPoint currentCell_{-1, -1};
     QString news_;
+    // The cell last reported to a reader, which it then holds.
+    QPoint reportedCell_{-1, -1};
     bool readOnly_ = false;
     QString refusedPressNews_;
     // Focus came, and the reader's cell has not been reported since.

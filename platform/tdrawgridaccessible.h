@@ -22,6 +22,11 @@ class TDrawGrid;
 // the focus enters another: with a row of its own, each cell is shown and spoken alone. The
 // same interface answers Orca's question for the cell under the pointer at a click in one
 // call.
+//
+// As Qt's QAccessibleTable does, it keeps one cache of its cells' objects, learns of changes
+// from the grid's table events in modelChange() (a reset drops every object, changed data
+// retires the cells' objects, a row replaced loses what reads as it does now) and asks the grid
+// only its public questions.
 class TDrawGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit TDrawGridAccessible(TDrawGrid* grid);
@@ -31,10 +36,6 @@ public:
 
     // Makes every TDrawGrid answer with this interface; installing it again changes nothing.
     static void install();
-    // Tells assistive technology that the cells given as (column, row) read differently now:
-    // each gets a new object, so that what a reader keeps of the old one cannot mislead it.
-    // Nothing is sent: a reader learns a cell's new state when it meets its new object.
-    static void cellsChanged(TDrawGrid& grid, const QList<QPoint>& cells);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::Role role() const override { return QAccessible::Table; }
@@ -43,23 +44,16 @@ public:
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
+    // In screen pixels, as rect() gives them: the cell a press at that point would hit.
     QAccessibleInterface* childAt(int x, int y) const override;
-    // The cell under a point on the screen, nullptr for none.
-    QAccessibleInterface* cellAtPoint(int x, int y) const;
-    // Reports a cell as the accessible focus, so that a reader speaks it whatever it heard
-    // before.
-    void reportFocus(int col, int row);
-
-    // A cell by its place, nullptr off the grid.
-    QAccessibleInterface* cell(int col, int row) const;
 
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override;
     QString columnDescription(int) const override { return {}; }
     QString rowDescription(int) const override { return {}; }
-    int columnCount() const override;
-    int rowCount() const override;
+    int columnCount() const override { return childCount() > 0 ? 1 : 0; }
+    int rowCount() const override { return childCount(); }
     // The board has no selection a reader could change.
     int selectedCellCount() const override { return 0; }
     int selectedColumnCount() const override { return 0; }
@@ -73,28 +67,23 @@ public:
     bool selectColumn(int) override { return false; }
     bool unselectRow(int) override { return false; }
     bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+    void modelChange(QAccessibleTableModelChangeEvent* event) override;
 
 private:
-    TDrawGrid* grid() const;
-    // The cell interfaces live as long as the grid keeps its size and a cell its name; a new
-    // size makes new ones for all, a new name for the cell.
-    bool layoutStale() const;
-    int cellCount() const;
-    void makeCells() const;
-    void dropCells() const;
-    void renewCell(int index);
-    // Deletes a cell's object, current or retired, and forgets it.
-    void forgetObject(QAccessible::Id id);
+    const TDrawGrid& grid() const;
+    void retire(std::size_t index);
+    void replace(std::size_t index);
+    void dropAll();
 
-    // Old objects kept per cell of the table, for a reader that is a few moves behind.
-    static constexpr int KeptMoves = 4;
+    // Old objects kept per cell of the table, for a reader that is a few moves behind: enough
+    // for four moves that each change the whole board.
+    static constexpr std::size_t KeptBoards = 4;
 
+    // Each cell's object in reading order, 0 for none yet; sized when first asked, after a
+    // reset again.
     mutable std::vector<QAccessible::Id> cellIds_;
     // Objects of cells that read differently since, oldest first.
-    mutable std::deque<QAccessible::Id> retiredIds_;
-    // The object last reported as the focus, which a reader holds; 0 once it is gone.
-    mutable QAccessible::Id reportedId_ = 0;
+    std::deque<QAccessible::Id> retiredIds_;
 };
 
 // One cell of a draw grid as it read when this object was made: its name and news stay, its

@@ -5,10 +5,12 @@
 #include <QResizeEvent>
 #include <QWindow>
 #include <chrono>
+#include <functional>
 
 #include "captionsizer.h"
 #include "errorguard.h"
 #include "fensterlage.h"
+#include "paintwithnextframe.h"
 #include "scalechange.h"
 #include "statusleiste.h"
 #include "ui_minen.h"
@@ -60,14 +62,10 @@ TGrundwart::TGrundwart(std::unique_ptr<RandomSource> zufall, QWidget* parent)
     connect(ui_->NeuesSpiel1, &QAction::triggered, this, &TGrundwart::StartClick);
     connect(ui_->MFeld, &TDrawGrid::edgeReached, this,
             [this] { statusleiste_->Sagen(QStringLiteral("Rand")); });
-    ui_->MFeld->setOnDrawCell([this](Canvas& canvas, int col, int row, QRect rect, CellState) {
-        MFeldDrawCell(col, row, rect, canvas);
-    });
-    ui_->MFeld->setOnMouseDown([this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
-        MFeldMouseDown(button, x, y);
-    });
-    ui_->MFeld->setOnCellLook([this](int col, int row) { return MFeldAnsicht(col, row); });
-    ui_->MFeld->setOnCellName([this](int col, int row) { return MFeldZellName(col, row); });
+    ui_->MFeld->setOnDrawCell(std::bind_front(&TGrundwart::MFeldDrawCell, this));
+    ui_->MFeld->setOnMouseDown(std::bind_front(&TGrundwart::MFeldMouseDown, this));
+    ui_->MFeld->setOnCellLook(std::bind_front(&TGrundwart::MFeldAnsicht, this));
+    ui_->MFeld->setOnCellName(std::bind_front(&TGrundwart::MFeldZellName, this));
     // Wherever a key takes the reader on the edge, the numbers a player reasons with come with
     // the cell, so walking the edge reads them without a key of their own.
     ui_->MFeld->setOnArrivalNews([this](int col, int row) {
@@ -199,7 +197,7 @@ void TGrundwart::keyPressEvent(QKeyEvent* event) {
         QMainWindow::keyPressEvent(event);
         return;
     }
-    errorguard::guarded([&] {
+    guarded([&] {
         const bool rueckwaerts = event->modifiers().testFlag(Qt::ShiftModifier);
         if (taste == Qt::Key_N) {
             statusleiste_->Sagen(
@@ -240,4 +238,114 @@ QString TGrundwart::MFeldZellName(int ACol, int ARow) const {
 void TGrundwart::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     ui_->StartLeiste->resize(width(), ui_->StartLeiste->height());
+}
+
+// The grid has found the cell under (X, Y) already: the press made it the reader's cell.
+void TGrundwart::MFeldMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers /*Shift*/, int /*X*/,
+                                int /*Y*/) {
+    guarded([&] {
+        AuswahlLoeschen();
+        // Any press starts a stopped clock; a running one keeps its rhythm.
+        if (!Uhr.isActive()) {
+            Uhr.start();
+        }
+        const QPoint zelle = ui_->MFeld->currentCell();
+        const int c = zelle.x();
+        const int r = zelle.y();
+        if (c < 0 || r < 0 || c > Spiel.MaxSpalte || r > Spiel.MaxZeile) {
+            return;
+        }
+        const TZugErgebnis zug =
+            Button == Qt::RightButton ? Spiel.FahneWechseln(c, r) : Spiel.ZelleOeffnen(c, r);
+        // A number on the edge comes with its neighbours, as it does when a key reaches it; a
+        // cascade's news is how much it uncovered.
+        const auto nachbarnSagen = [&] {
+            ui_->MFeld->setCellNews(Vorgelesen(ZahlNachbarn(Spiel, c, r), c, r));
+        };
+        if (zug.Ausgang == Zug::Ignoriert) {
+            nachbarnSagen();
+            return;
+        }
+        if (!zug.Gewonnen) {
+            const int aufgedeckt = BrettZeigen();
+            if (Button != Qt::RightButton && aufgedeckt > 1 && !zug.Verloren) {
+                ui_->MFeld->setCellNews(QStringLiteral("%1 Zellen aufgedeckt").arg(aufgedeckt));
+            } else if (!zug.Verloren) {
+                nachbarnSagen();
+            }
+        }
+        // After the board's repaint: laid out first, the caption would hold the board's pixels
+        // back and go to the screen with them.
+        if (zug.MinenTextNeu) {
+            PaintWithNextFrame zaehler(*ui_->Label1);
+            MinenTextSchreiben();
+        }
+        if (zug.Gewonnen) {
+            SiegAnzeigen();
+        } else if (zug.Verloren) {
+            VerlustAnzeigen();
+        }
+    });
+}
+
+void TGrundwart::SiegAnzeigen() {
+    Uhr.stop();
+    Spiel.SiegZeigen();
+    BrettBeenden(QStringLiteral("Gewonnen! Alle Minen gefunden."));
+}
+
+void TGrundwart::VerlustAnzeigen() {
+    Uhr.stop();
+    Spiel.VerlustZeigen();
+    BrettBeenden(QStringLiteral("Leider verloren!"));
+}
+
+// One utterance for the cell and the end: a notification of its own would cut the cell short.
+void TGrundwart::BrettBeenden(const QString& ende) {
+    BrettZeigen();
+    ui_->MFeld->setReadOnly(true);
+    ui_->LabelInfo->setText(ende);
+    ui_->MFeld->setCellNews(ende);
+}
+
+int TGrundwart::BrettZeigen() {
+    const auto zellen = static_cast<std::size_t>(Spiel.MaxSpalte + 1) *
+                        static_cast<std::size_t>(Spiel.MaxZeile + 1);
+    const bool alle = gezeigt_.size() != zellen;
+    gezeigt_.resize(zellen);
+    QList<QPoint> geaendert;
+    auto vorher = gezeigt_.begin();
+    for (int zeile = 0; zeile <= Spiel.MaxZeile; ++zeile) {
+        for (int spalte = 0; spalte <= Spiel.MaxSpalte; ++spalte, ++vorher) {
+            const TAnsicht ansicht = ZellAnsicht(Spiel.Zelle(spalte, zeile));
+            if (alle || ansicht != *vorher) {
+                *vorher = ansicht;
+                geaendert.append({spalte, zeile});
+            }
+        }
+    }
+    ui_->MFeld->cellsChanged(geaendert);
+    return static_cast<int>(geaendert.size());
+}
+
+void TGrundwart::AuswahlLoeschen() {
+    ui_->MFeld->setSelection(GridRect{});
+}
+
+void TGrundwart::MFeldDrawCell(Canvas& canvas, int ACol, int ARow, QRect Rect,
+                               CellState /*State*/) {
+    guarded([&] {
+        AuswahlLoeschen();
+        ZelleZeichnen(canvas, Rect, ZellAnsicht(Spiel.Zelle(ACol, ARow)), bilder_);
+    });
+}
+
+// A cell that cannot be read has no look: the grid leaves it to the draw-cell handler, which
+// reports why.
+int TGrundwart::MFeldAnsicht(int ACol, int ARow) const {
+    try {
+        return static_cast<int>(ZellAnsicht(Spiel.Zelle(ACol, ARow)));
+    } catch (...) {
+        return -1;
+    }
 }

@@ -11,6 +11,7 @@
 #include "zellbild.h"
 
 class Canvas;
+struct CellState;
 class CaptionSizer;
 class TStatusleiste;
 namespace Ui {
@@ -23,8 +24,7 @@ class Grundwart;
 // MFeldMouseDown for a press on the board, MFeldDrawCell when the grid needs a look's picture,
 // UhrTimer once a second while the clock runs, StartClick for "Neues Spiel". Its components
 // carry the names of the window definition, so they can be found by name.
-// minen.cpp holds the window itself, minen_zug.cpp how a move is shown; what a cell looks like
-// and is called needs no window (zellansicht, zellbild, vorlesen).
+// What a cell looks like and is called needs no window (zellansicht, zellbild, vorlesen).
 class TGrundwart : public QMainWindow {
     Q_OBJECT
 
@@ -45,8 +45,8 @@ protected:
     QTimer Uhr;
 
     void StartClick();
-    void MFeldDrawCell(int ACol, int ARow, QRect Rect, Canvas& canvas);
-    void MFeldMouseDown(Qt::MouseButton Button, int X, int Y);
+    void MFeldDrawCell(Canvas& canvas, int ACol, int ARow, QRect Rect, CellState State);
+    void MFeldMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     // What a cell shows, as a number the grid keys its cell pictures on: the handler draws the
     // same for the same number.
     int MFeldAnsicht(int ACol, int ARow) const;

@@ -42,6 +42,15 @@ std::vector<QString>& FokusNeuigkeiten() {
 }
 
 void Merken(QAccessibleEvent* ereignis) {
+    // The grid's word to its own accessible object that cells read anew or a row is replaced:
+    // Qt passes a table's changed data and rows on to no reader (Qt 6.4's bridge drops them;
+    // later ones send visible-data-changed, row-deleted and row-inserted, to none of which
+    // Orca listens).
+    if (const auto* tabelle = dynamic_cast<QAccessibleTableModelChangeEvent*>(ereignis);
+        tabelle != nullptr &&
+        tabelle->modelChangeType() != QAccessibleTableModelChangeEvent::ModelReset) {
+        return;
+    }
     QAccessibleInterface* teil = ereignis->accessibleInterface();
     if (QAccessibleTableCellInterface* zelle =
             teil == nullptr ? nullptr : teil->tableCellInterface()) {
