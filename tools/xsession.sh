@@ -155,3 +155,13 @@ end_session() {  # [STATUS]
     stop_all
     rm -rf "$work"
 }
+
+# Closes the game's window as its close box does and waits for the game to end with status 0.
+close_game() {  # WINDOW PID LOG
+    wmctrl -i -c "$1"
+    for _ in $(seq 100); do kill -0 "$2" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$2" 2>/dev/null && fail "the game did not end when its window was closed"
+    local status=0
+    wait "$2" || status=$?
+    [ "$status" -eq 0 ] || { cat "$3" >&2; fail "the game ended with status $status"; }
+}

@@ -58,10 +58,5 @@ eventually changed || fail "a right press behind the notice left the cell as it 
 echo "a right press behind the notice changed the cell"
 
 notice_open || fail "the notice closed by itself"
-wmctrl -i -c "$window"
-for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game" 2>/dev/null && fail "the window manager's close did not end the game"
-status=0
-wait "$game" || status=$?
-[ "$status" -eq 0 ] || { cat "$work/program.log" >&2; fail "the game ended with status $status"; }
+close_game "$window" "$game" "$work/program.log"
 echo "closed through the window manager with the notice open, exit status 0"

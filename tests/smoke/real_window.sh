@@ -50,10 +50,5 @@ eventually open || fail "the pressed cell still shows a covered tile"
 look
 echo "the pressed cell is open (bevel $bevel, face $face)"
 
-wmctrl -i -c "$window"
-for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game" 2>/dev/null && fail "the game did not end when its window was closed"
-status=0
-wait "$game" || status=$?
-[ "$status" -eq 0 ] || { cat "$work/program.log" >&2; fail "the game ended with status $status"; }
+close_game "$window" "$game" "$work/program.log"
 echo "closed through the window manager, exit status 0"
