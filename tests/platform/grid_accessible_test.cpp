@@ -386,6 +386,13 @@ TEST_F(Zugang, AlteObjekteWeggefallenerZellenGeltenNicht) {
         const QAccessible::Id weg = QAccessible::uniqueId(Zelle(f.weg.x(), f.weg.y()));
         const QAccessible::Id rest = QAccessible::uniqueId(Zelle(0, 0));
         f.verkleinern();
+        // The new size drops the table's objects; one that outlives that, as a reader may hold
+        // it, must not read as a cell of the smaller board.
+        const QAccessible::Id gehalten = QAccessible::registerAccessibleInterface(
+            new TDrawGridCellAccessible(&gitter, f.weg.x(), f.weg.y()));
+        EXPECT_FALSE(QAccessible::accessibleInterface(gehalten)->isValid());
+        EXPECT_TRUE(QAccessible::accessibleInterface(gehalten)->rect().isEmpty());
+        QAccessible::deleteAccessibleInterface(gehalten);
         if (const QAccessibleInterface* alt = QAccessible::accessibleInterface(weg)) {
             EXPECT_FALSE(alt->isValid());
             EXPECT_TRUE(alt->rect().isEmpty());
