@@ -1,3 +1,6 @@
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QAccessibleEvent>
 #include <QAccessibleInterface>
@@ -406,6 +409,50 @@ TEST_F(Lesehilfen, NeuesSpielBringtDenLeserMitDerHilfeAufsBrett) {
         Taste(Qt::Key_Right);
         EXPECT_EQ(Neuigkeit(), QString()) << "einmal je Spiel";
         BrettSetzen(kSpielbrett);
+    }
+}
+
+// What a listening reader is told of a new game: the reader's cell once, with the help, whether
+// the board had the keyboard or the focus comes to it with the game. Qt passes events on only
+// while accessibility is active, which the test switches on as Qt's own tests do.
+class Spielbeginn : public Lesehilfen {
+protected:
+    void SetUp() override {
+        Lesehilfen::SetUp();
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        Gemeldet().clear();
+        QAccessible::installUpdateHandler(&Merken);
+    }
+    void TearDown() override {
+        QAccessible::installUpdateHandler(nullptr);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        Lesehilfen::TearDown();
+    }
+    // The descriptions of the board's cells reported as the focus, in order.
+    static QStringList& Gemeldet() {
+        static QStringList gemeldet;
+        return gemeldet;
+    }
+    static void Merken(QAccessibleEvent* ereignis) {
+        if (ereignis->type() == QAccessible::Focus && ereignis->child() >= 0 &&
+            qobject_cast<TDrawGrid*>(ereignis->object()) != nullptr) {
+            Gemeldet().append(ereignis->accessibleInterface()->text(QAccessible::Description));
+        }
+    }
+};
+
+TEST_F(Spielbeginn, MeldetDieZelleEinmalMitDerHilfe) {
+    for (const bool mitFokus : {true, false}) {
+        SCOPED_TRACE(mitFokus ? "das Brett hat die Tastatur" : "die Tastatur ist anderswo");
+        if (!mitFokus) {
+            feld.clearFocus();
+            EreignisseAbarbeiten();
+        }
+        Gemeldet().clear();
+        NeuesSpiel();
+        EreignisseAbarbeiten();
+        ASSERT_EQ(Gemeldet().size(), 1) << Gemeldet().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(Gemeldet().front().startsWith(QStringLiteral("16 × 16 Zellen, 40 Minen.")));
     }
 }
 
