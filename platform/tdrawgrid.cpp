@@ -157,8 +157,7 @@ void TDrawGrid::cellsChanged(const QList<QPoint>& cells) {
     tellCells(cells);
 }
 
-// Each run of cells in reading order as one change of the table's rows. An owner names its
-// cells in reading order, and then there is nothing to sort.
+// Each run of cells in reading order as one change of the table's rows.
 void TDrawGrid::tellCells(const QList<QPoint>& cells) {
     std::vector<int> rows;
     rows.reserve(static_cast<std::size_t>(cells.size()));
@@ -167,9 +166,7 @@ void TDrawGrid::tellCells(const QList<QPoint>& cells) {
             rows.push_back(geometry_.index(cell));
         }
     }
-    if (!std::is_sorted(rows.begin(), rows.end())) {
-        std::sort(rows.begin(), rows.end());
-    }
+    std::sort(rows.begin(), rows.end());
     for (auto first = rows.begin(); first != rows.end();) {
         auto last = first;
         while (last + 1 != rows.end() && *(last + 1) <= *last + 1) {
